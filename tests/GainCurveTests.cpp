@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <math.h>
 
@@ -64,7 +65,10 @@ TEST (GainCurve, Edges)
     };
 
     for (const auto& c : cases)
+    {
         EXPECT_EQ (duckGainAtPhase (c.phase, c.depth, c.attack, c.release, c.shape), c.expected) << c.what;
+        EXPECT_EQ (DuckGainCurve (c.depth, c.attack, c.release, c.shape).gainAt (c.phase), c.expected) << c.what << " (per block)";
+    }
 
     // With the release capped (20 % + 95 % > 100 %), the rising segment still runs just before phase 1.
     EXPECT_LT (duckGainAtPhase (0.99f, 0.8f, 0.2f, 0.95f, 0.0f), 1.0f);
@@ -74,31 +78,49 @@ TEST (GainCurve, Edges)
 
 TEST (GainCurve, BitExactAgainstStepByStepEvaluation)
 {
+    // Both forms of the curve: the single call and the per-block one the engine uses.
     const float depths[] = { 0.0f, 0.37f, 0.8f, 1.0f };
     const float attacks[] = { 0.5f, 2.0f, 13.7f, 20.0f };
     const float releases[] = { 5.0f, 45.0f, 80.5f, 95.0f };
     const float shapes[] = { -1.0f, -0.4f, 0.0f, 0.33f, 1.0f };
 
     int mismatches = 0;
+    int perBlockMismatches = 0;
 
     for (float depth : depths)
         for (float attack : attacks)
             for (float release : releases)
                 for (float shape : shapes)
+                {
+                    const float a = attack * 0.01f;
+                    const float r = release * 0.01f;
+                    const DuckGainCurve curve (depth, a, r, shape);
+
                     for (int j = 0; j <= 1024; ++j)
                     {
-                        const float p = (float) j * (1.0f / 1024.0f);
-                        const float a = attack * 0.01f;
-                        const float r = release * 0.01f;
-                        const float got = duckGainAtPhase (p, depth, a, r, shape);
-                        const float want = referenceGain (p, depth, a, r, shape);
+                        // A grid point and the float just above it, so segment edges are hit from both sides.
+                        const float grid = (float) j * (1.0f / 1024.0f);
 
-                        if (! sameBits (got, want))
-                            ++mismatches;
+                        for (float p : { grid, std::nextafter (grid, 2.0f) })
+                        {
+                            const float want = referenceGain (p, depth, a, r, shape);
+                            const float got = duckGainAtPhase (p, depth, a, r, shape);
 
-                        EXPECT_GE (got, 1.0f - depth);
-                        EXPECT_LE (got, 1.0f);
+                            if (! sameBits (got, want))
+                                ++mismatches;
+
+                            if (! sameBits (curve.gainAt (p), want))
+                                ++perBlockMismatches;
+
+                            if (p <= 1.0f)
+                            {
+                                EXPECT_GE (got, 1.0f - depth);
+                                EXPECT_LE (got, 1.0f);
+                            }
+                        }
                     }
+                }
 
     EXPECT_EQ (mismatches, 0);
+    EXPECT_EQ (perBlockMismatches, 0);
 }

@@ -86,8 +86,8 @@ void TamberlowAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
 
     if (numSamples > 0)
     {
-        const float attackShare = attack * 0.01f;
-        const float releaseShare = release * 0.01f;
+        // The curve's per-block work (floors, cap, exponent) once here rather than per sample.
+        const DuckGainCurve curve (depth, attack * 0.01f, release * 0.01f, shape);
 
         // A sample rate of 0 (or a broken one) would make the step infinite or NaN: the phase then
         // stands still, as it does at a tempo of 0.
@@ -98,13 +98,21 @@ void TamberlowAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
 
         auto* const* channels = buffer.getArrayOfWritePointers();
 
+        // The loop works on local copies: the samples are floats too, so with the members the
+        // compiler would have to store and reload them around every sample written.
+        const float coeff = smoothingCoeff;
+        float gain = smoothedGain;
+        double cyclePhase = phase;
+        int bin = currentBin;
+        float peakOut = binPeakOut;
+        float peakIn = binPeakIn;
+
         for (int i = 0; i < numSamples; ++i)
         {
-            const float target = isOn ? duckGainAtPhase (static_cast<float> (phase), depth, attackShare, releaseShare, shape)
-                                      : 1.0f;
+            const float target = isOn ? curve.gainAt (static_cast<float> (cyclePhase)) : 1.0f;
 
-            const float step = (target - smoothedGain) * smoothingCoeff;
-            smoothedGain = step + smoothedGain;
+            const float step = (target - gain) * coeff;
+            gain = step + gain;
 
             float inPeak = 0.0f;
             float outPeak = 0.0f;
@@ -113,36 +121,42 @@ void TamberlowAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
             {
                 const float v = channels[ch][i];
                 inPeak = std::max (inPeak, std::abs (v));
-                const float y = v * smoothedGain;
+                const float y = v * gain;
                 channels[ch][i] = y;
                 outPeak = std::max (outPeak, std::abs (y));
             }
 
-            const int bin = sliceOf (phase);
+            const int sampleBin = sliceOf (cyclePhase);
 
-            if (bin != currentBin)
+            if (sampleBin != bin)
             {
-                outputPeaks[static_cast<size_t> (currentBin)].store (binPeakOut, std::memory_order_release);
-                inputPeaks[static_cast<size_t> (currentBin)].store (binPeakIn, std::memory_order_release);
-                currentBin = bin;
-                binPeakOut = 0.0f;
-                binPeakIn = 0.0f;
+                outputPeaks[static_cast<size_t> (bin)].store (peakOut, std::memory_order_release);
+                inputPeaks[static_cast<size_t> (bin)].store (peakIn, std::memory_order_release);
+                bin = sampleBin;
+                peakOut = 0.0f;
+                peakIn = 0.0f;
             }
 
-            binPeakOut = std::max (binPeakOut, outPeak);
-            binPeakIn = std::max (binPeakIn, inPeak);
+            peakOut = std::max (peakOut, outPeak);
+            peakIn = std::max (peakIn, inPeak);
 
-            phase += increment;
+            cyclePhase += increment;
 
-            if (phase >= 1.0)
+            if (cyclePhase >= 1.0)
             {
-                phase -= 1.0;
+                cyclePhase -= 1.0;
 
                 // Only a step of a whole cycle or more per sample (an absurd host tempo) gets here.
-                if (phase >= 1.0)
-                    phase = std::fmod (phase, 1.0);
+                if (cyclePhase >= 1.0)
+                    cyclePhase = std::fmod (cyclePhase, 1.0);
             }
         }
+
+        smoothedGain = gain;
+        phase = cyclePhase;
+        currentBin = bin;
+        binPeakOut = peakOut;
+        binPeakIn = peakIn;
     }
 
     uiPhase.store (static_cast<float> (phase), std::memory_order_release);
