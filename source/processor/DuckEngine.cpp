@@ -1,5 +1,6 @@
 #include "processor/PluginProcessor.h"
 
+#include <array>
 #include <cmath>
 
 namespace
@@ -107,48 +108,65 @@ void TamberlowAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
         float peakOut = binPeakOut;
         float peakIn = binPeakIn;
 
-        for (int i = 0; i < numSamples; ++i)
+        // Samples go in short chunks of two passes: first the phase walk (each sample's target gain
+        // and slice), then the smoother, the channels and the peaks. Kept apart, the curve's library
+        // calls no longer push the smoother's values out of registers around every call; the results
+        // are the same, sample for sample, as one pass doing everything.
+        constexpr int chunkSize = 64;
+        std::array<float, chunkSize> targets;
+        std::array<int, chunkSize> slices;
+
+        for (int chunkStart = 0; chunkStart < numSamples; chunkStart += chunkSize)
         {
-            const float target = isOn ? curve.gainAt (static_cast<float> (cyclePhase)) : 1.0f;
+            const int count = std::min (chunkSize, numSamples - chunkStart);
 
-            const float step = (target - gain) * coeff;
-            gain = step + gain;
-
-            float inPeak = 0.0f;
-            float outPeak = 0.0f;
-
-            for (int ch = 0; ch < numChannels; ++ch)
+            for (int j = 0; j < count; ++j)
             {
-                const float v = channels[ch][i];
-                inPeak = std::max (inPeak, std::abs (v));
-                const float y = v * gain;
-                channels[ch][i] = y;
-                outPeak = std::max (outPeak, std::abs (y));
-            }
+                targets[static_cast<size_t> (j)] = isOn ? curve.gainAt (static_cast<float> (cyclePhase)) : 1.0f;
+                slices[static_cast<size_t> (j)] = sliceOf (cyclePhase);
 
-            const int sampleBin = sliceOf (cyclePhase);
+                cyclePhase += increment;
 
-            if (sampleBin != bin)
-            {
-                outputPeaks[static_cast<size_t> (bin)].store (peakOut, std::memory_order_release);
-                inputPeaks[static_cast<size_t> (bin)].store (peakIn, std::memory_order_release);
-                bin = sampleBin;
-                peakOut = 0.0f;
-                peakIn = 0.0f;
-            }
-
-            peakOut = std::max (peakOut, outPeak);
-            peakIn = std::max (peakIn, inPeak);
-
-            cyclePhase += increment;
-
-            if (cyclePhase >= 1.0)
-            {
-                cyclePhase -= 1.0;
-
-                // Only a step of a whole cycle or more per sample (an absurd host tempo) gets here.
                 if (cyclePhase >= 1.0)
-                    cyclePhase = std::fmod (cyclePhase, 1.0);
+                {
+                    cyclePhase -= 1.0;
+
+                    // Only a step of a whole cycle or more per sample (an absurd host tempo) gets here.
+                    if (cyclePhase >= 1.0)
+                        cyclePhase = std::fmod (cyclePhase, 1.0);
+                }
+            }
+
+            for (int j = 0; j < count; ++j)
+            {
+                const int i = chunkStart + j;
+
+                const float step = (targets[static_cast<size_t> (j)] - gain) * coeff;
+                gain = step + gain;
+
+                float inPeak = 0.0f;
+                float outPeak = 0.0f;
+
+                for (int ch = 0; ch < numChannels; ++ch)
+                {
+                    const float v = channels[ch][i];
+                    inPeak = std::max (inPeak, std::abs (v));
+                    const float y = v * gain;
+                    channels[ch][i] = y;
+                    outPeak = std::max (outPeak, std::abs (y));
+                }
+
+                if (const int sampleSlice = slices[static_cast<size_t> (j)]; sampleSlice != bin)
+                {
+                    outputPeaks[static_cast<size_t> (bin)].store (peakOut, std::memory_order_release);
+                    inputPeaks[static_cast<size_t> (bin)].store (peakIn, std::memory_order_release);
+                    bin = sampleSlice;
+                    peakOut = 0.0f;
+                    peakIn = 0.0f;
+                }
+
+                peakOut = std::max (peakOut, outPeak);
+                peakIn = std::max (peakIn, inPeak);
             }
         }
 
