@@ -9,6 +9,7 @@ int main (int argc, char** argv)
 
     registerEngineBenchmarks();
     registerStartupBenchmarks();
+    registerFrameBenchmarks();
 
     benchmark::Initialize (&argc, argv);
 
@@ -17,7 +18,7 @@ int main (int argc, char** argv)
 
     RatioTableReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
-    reporter.print ({ engineTable(), startupTable() });
+    reporter.print ({ engineTable(), startupTable(), frameTable() });
 
     benchmark::Shutdown();
     return 0;

@@ -13,7 +13,7 @@ namespace
         return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
     }
 
-    constexpr int labelWidth = 44;
+    constexpr int labelWidth = 46;
     constexpr int columnWidth = 14;
 }
 
@@ -81,7 +81,9 @@ void RatioTableReporter::print (const std::vector<TableSection>& sections) const
         if (section.budgetNs > 0.0)
             put (columnWidth, "%s", "of budget");
 
-        out << "target\n";
+        const bool hasTargets = std::any_of (section.rows.begin(), section.rows.end(),
+                                             [] (const TableRow& row) { return row.targetRatio > 0.0; });
+        out << (hasTargets ? "target\n" : "\n");
 
         for (const auto& row : section.rows)
         {

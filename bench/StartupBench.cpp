@@ -1,4 +1,5 @@
 #include "BenchCases.h"
+#include "ComponentPaint.h"
 
 #include "processor/PluginProcessor.h"
 
@@ -33,17 +34,11 @@ namespace
         void setStateInformation (const void*, int) override {}
     };
 
-    // JUCE's floor for a first paint: a component of the editor's size filled with one colour.
-    struct FilledComponent final : juce::Component
-    {
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
-    };
-
+    // A first paint includes making the image it goes into.
     void firstPaint (juce::Component& component)
     {
-        juce::Image frame (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
-        juce::Graphics g (frame);
-        component.paintEntireComponent (g, true);
+        auto frame = frameFor (component);
+        paintInto (frame, component);
     }
 
     template <typename Processor>
