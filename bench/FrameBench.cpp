@@ -25,7 +25,7 @@ namespace
 }
 
 // The editor's frames (whole window at both sizes and themes, the curve view alone) register here
-// and get rows beside the floor of their size.
+// with `repaints`, and get rows beside the floor of their size, with a target share of the budget.
 void registerFrameBenchmarks()
 {
     benchmark::RegisterBenchmark ("Frame/Filled629x435", filledFrame, 629, 435);

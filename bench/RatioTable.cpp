@@ -82,7 +82,7 @@ void RatioTableReporter::print (const std::vector<TableSection>& sections) const
             put (columnWidth, "%s", "of budget");
 
         const bool hasTargets = std::any_of (section.rows.begin(), section.rows.end(),
-                                             [] (const TableRow& row) { return row.targetRatio > 0.0; });
+                                             [] (const TableRow& row) { return row.targetRatio > 0.0 || row.targetBudgetShare > 0.0; });
         out << (hasTargets ? "target\n" : "\n");
 
         for (const auto& row : section.rows)
@@ -120,11 +120,16 @@ void RatioTableReporter::print (const std::vector<TableSection>& sections) const
                 }
             }
 
-            if (section.budgetNs > 0.0)
-                put (columnWidth, "%.1f %%", 100.0 * ns / section.budgetNs);
+            const double share = section.budgetNs > 0.0 ? ns / section.budgetNs : -1.0;
+
+            if (share >= 0.0)
+                put (columnWidth, "%.1f %%", 100.0 * share);
 
             if (row.targetRatio > 0.0 && firstRatio > 0.0)
                 put (0, "%s %.2fx", firstRatio <= row.targetRatio ? "met, <=" : "MISSED, >", row.targetRatio);
+            else if (row.targetBudgetShare > 0.0 && share >= 0.0)
+                put (0, "%s %.0f %% of budget", share <= row.targetBudgetShare ? "met, <=" : "MISSED, >",
+                     100.0 * row.targetBudgetShare);
 
             out << "\n";
         }

@@ -13,6 +13,7 @@ struct TableRow
     std::string benchmark;
     std::vector<std::string> baselines; // one per column of the section, "" for none
     double targetRatio = 0.0;           // limit for the ratio to the first baseline; 0 for none
+    double targetBudgetShare = 0.0;     // limit for the share of the section's budget (0.1 = 10 %); 0 for none
 };
 
 // A block of the table. Every benchmark counts "items" (samples, constructions, frames); a figure is
