@@ -1,5 +1,7 @@
 #include "processor/PluginProcessor.h"
 
+#include "editor/PluginEditor.h"
+
 TamberlowAudioProcessor::TamberlowAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
@@ -26,7 +28,7 @@ bool TamberlowAudioProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* TamberlowAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new TamberlowAudioProcessorEditor (*this);
 }
 
 bool TamberlowAudioProcessor::hasEditor() const { return true; }
