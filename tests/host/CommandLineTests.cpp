@@ -29,17 +29,19 @@ namespace
         return outcome;
     }
 
-    // A stereo 48 kHz 32-bit float WAV holding `left` and `right` as constants.
-    void writeConstantWav (const juce::File& file, int numSamples, float left, float right)
+    // A 48 kHz 32-bit float WAV whose channels hold the given constants.
+    void writeConstantWav (const juce::File& file, int numSamples, const std::vector<float>& levels)
     {
-        juce::AudioBuffer<float> audio (2, numSamples);
-        juce::FloatVectorOperations::fill (audio.getWritePointer (0), left, numSamples);
-        juce::FloatVectorOperations::fill (audio.getWritePointer (1), right, numSamples);
+        const int channels = (int) levels.size();
+        juce::AudioBuffer<float> audio (channels, numSamples);
+
+        for (int ch = 0; ch < channels; ++ch)
+            juce::FloatVectorOperations::fill (audio.getWritePointer (ch), levels[(size_t) ch], numSamples);
 
         juce::WavAudioFormat wav;
         std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
         ASSERT_NE (stream, nullptr);
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), 48000.0, 2, 32, {}, 0));
+        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), 48000.0, (unsigned int) channels, 32, {}, 0));
         ASSERT_NE (writer, nullptr);
         stream.release();
         ASSERT_TRUE (writer->writeFromAudioSampleBuffer (audio, 0, numSamples));
@@ -74,6 +76,7 @@ TEST (CommandLine, ErrorsAreOneLineWithNothingWritten)
         { "rate not one of the five", { "render", "--out", out, "--rate", "1/3" }, "--rate must be one of 1/1, 1/2, 1/4, 1/8, 1/16" },
         { "rate in another form", { "render", "--out", out, "--rate", "0.25" }, "--rate must be one of" },
         { "number out of range", { "render", "--out", out, "--depth", "1.5" }, "--depth must be a number from 0 to 1" },
+        { "no bundle to load", { "render", "--out", out, "--plugin", temp.dir.getChildFile ("None.vst3").getFullPathName() }, "no VST3 bundle" },
         { "unknown command", { "play" }, "unknown command 'play'" },
     };
 
@@ -93,51 +96,60 @@ TEST (CommandLine, ErrorsAreOneLineWithNothingWritten)
 
 TEST (CommandLine, RendersAFileWithADipOnEveryEighthNote)
 {
-    TempDir temp;
-    const auto in = temp.dir.getChildFile ("loop.wav");
-    const auto out = temp.dir.getChildFile ("ducked.wav");
     constexpr int length = 48000;
-    writeConstantWav (in, length, 0.5f, -0.25f);
+    constexpr int cycle = 11250; // an eighth note at 128 bpm, in samples
 
-    const auto outcome = runTool ({ "render", "--bpm", "128", "--rate", "1/8", "--depth", "0.9",
-                                    "--in", in.getFullPathName(), "--out", out.getFullPathName() }, false);
-    ASSERT_EQ (outcome.exitCode, 0) << outcome.text;
-    EXPECT_TRUE (outcome.text.contains (out.getFullPathName())) << outcome.text;
-
-    auto reader = openWav (out);
-    ASSERT_NE (reader, nullptr);
-    EXPECT_EQ (reader->sampleRate, 48000.0);
-    EXPECT_EQ (reader->numChannels, 2u);
-    EXPECT_EQ (reader->bitsPerSample, 32u);
-    ASSERT_EQ (reader->lengthInSamples, length);
-
-    juce::AudioBuffer<float> audio (2, length);
-    reader->read (&audio, 0, length, 0, true, true);
-
-    // One gain for both channels; an eighth note at 128 bpm lasts 11250 samples.
-    constexpr int cycle = 11250;
-    std::vector<float> gain ((size_t) length);
-
-    for (int i = 0; i < length; ++i)
+    for (const std::vector<float>& levels : { std::vector<float> { 0.5f, -0.25f }, std::vector<float> { 0.5f } })
     {
-        gain[(size_t) i] = audio.getSample (0, i) / 0.5f;
-        ASSERT_EQ (audio.getSample (1, i) / -0.25f, gain[(size_t) i]) << "sample " << i;
-    }
+        const int channels = (int) levels.size();
+        SCOPED_TRACE (channels == 1 ? "mono" : "stereo");
+        TempDir temp;
+        const auto in = temp.dir.getChildFile ("loop.wav");
+        const auto out = temp.dir.getChildFile ("ducked.wav");
+        writeConstantWav (in, length, levels);
 
-    for (int start = 0; start + cycle / 2 < length; start += cycle)
-    {
-        SCOPED_TRACE (start);
+        const auto outcome = runTool ({ "render", "--bpm", "128", "--rate", "1/8", "--depth", "0.9",
+                                        "--in", in.getFullPathName(), "--out", out.getFullPathName() }, false);
+        ASSERT_EQ (outcome.exitCode, 0) << outcome.text;
+        EXPECT_TRUE (outcome.text.contains (out.getFullPathName())) << outcome.text;
 
-        if (start > 0)
+        auto reader = openWav (out);
+        ASSERT_NE (reader, nullptr);
+        EXPECT_EQ (reader->sampleRate, 48000.0);
+        EXPECT_EQ ((int) reader->numChannels, channels);
+        EXPECT_EQ (reader->bitsPerSample, 32u);
+        ASSERT_EQ (reader->lengthInSamples, length);
+
+        juce::AudioBuffer<float> audio (channels, length);
+        reader->read (&audio, 0, length, 0, true, true);
+
+        // One gain for all channels.
+        std::vector<float> gain ((size_t) length);
+
+        for (int i = 0; i < length; ++i)
         {
-            EXPECT_GT (gain[(size_t) start - 1], 0.999f);
+            gain[(size_t) i] = audio.getSample (0, i) / levels[0];
+
+            for (int ch = 1; ch < channels; ++ch)
+                ASSERT_EQ (audio.getSample (ch, i) / levels[(size_t) ch], gain[(size_t) i]) << "sample " << i;
         }
 
-        const auto first = gain.begin() + start;
-        const auto lowest = std::min_element (first, first + cycle / 5);
-        EXPECT_LT (*lowest, 0.35f);
-        EXPECT_GE (*lowest, 0.1f - 1.0e-6f); // depth 0.9
-        EXPECT_GT (gain[(size_t) (start + cycle / 2)], 0.999f);
+        for (int start = 0; start + cycle / 2 < length; start += cycle)
+        {
+            SCOPED_TRACE (start);
+
+            if (start > 0)
+            {
+                EXPECT_GT (gain[(size_t) start - 1], 0.999f);
+            }
+
+            const auto first = gain.begin() + start;
+            const auto lowest = std::min_element (first, first + cycle / 5);
+            // Depth 0.9 takes the gain close to 0.1 (the default depth would stop near 0.2).
+            EXPECT_LT (*lowest, 0.15f);
+            EXPECT_GE (*lowest, 0.1f - 1.0e-6f);
+            EXPECT_GT (gain[(size_t) (start + cycle / 2)], 0.999f);
+        }
     }
 }
 
