@@ -7,7 +7,10 @@ namespace
 {
     constexpr float probeLevel = 0.25f;  // channel 0 holds this constant, so output / input is the gain
     constexpr int samplesPerBeat = 24000; // 120 bpm at 48 kHz
-    constexpr int blocksPerSecond = 94;   // 94 blocks of 512 samples: just over a second
+    constexpr int oneSecond = 48000;
+
+    // Block sizes cycle through these, as a DAW's may vary; none divides a beat.
+    constexpr int blockSizes[] = { 512, 300, 17, 480, 511 };
 
     // Drives a hosted instance and the reference engine side by side, block by block, and checks that
     // the plug-in's output is the reference's to the bit.
@@ -32,16 +35,17 @@ namespace
             }
         }
 
-        // Renders `numBlocks` blocks. While `engineRuns` is false the reference does nothing, so the
-        // output must equal the input.
-        void run (int numBlocks, bool engineRuns = true)
+        // Renders `numSamples` samples. While `engineRuns` is false the reference does nothing, so
+        // the output must equal the input.
+        void run (int numSamples, bool engineRuns = true)
         {
-            const int n = HostedTamberlow::blockSize;
-            juce::AudioBuffer<float> block (numChannels, n);
-            std::vector<std::vector<float>> expected ((size_t) numChannels, std::vector<float> ((size_t) n));
-
-            for (int b = 0; b < numBlocks; ++b)
+            for (int done = 0; done < numSamples;)
             {
+                const int n = std::min (blockSizes[blocksDone++ % std::size (blockSizes)], numSamples - done);
+                done += n;
+                juce::AudioBuffer<float> block (numChannels, n);
+                std::vector<std::vector<float>> expected ((size_t) numChannels, std::vector<float> ((size_t) n));
+
                 for (int i = 0; i < n; ++i)
                 {
                     const auto t = (double) (samplesDone + i) / HostedTamberlow::sampleRate;
@@ -113,6 +117,7 @@ namespace
         ReferenceEngine::Params params;
         const int numChannels;
         juce::int64 samplesDone = 0;
+        size_t blocksDone = 0;
         std::vector<float> gain;
         int mismatches = 0;
         juce::String firstMismatch;
@@ -127,7 +132,7 @@ TEST (HostAudio, EveryBeatStartsADipLockedToTheHostPosition)
         Session s (channels);
         ASSERT_NE (s.plugin, nullptr);
 
-        s.run (2 * blocksPerSecond);
+        s.run (2 * oneSecond);
         s.expectMatchesReference();
 
         for (int beat = 0; beat < 3; ++beat)
@@ -140,9 +145,9 @@ TEST (HostAudio, RunsFreeAtTheLastTempoWhenTheTransportStops)
     Session s;
     ASSERT_NE (s.plugin, nullptr);
 
-    s.run (blocksPerSecond);
+    s.run (oneSecond + 1000);
     s.playHead.playing = false; // the host still reports 120 bpm and its frozen position
-    s.run (2 * blocksPerSecond);
+    s.run (2 * oneSecond);
     s.expectMatchesReference();
 
     // The cycle carries on where it was, so the dips keep falling on the beat grid.
@@ -157,11 +162,11 @@ TEST (HostAudio, BypassPassesAudioThroughAndDuckingResumesAfterIt)
     auto* bypass = s.plugin->getBypassParameter();
     ASSERT_NE (bypass, nullptr);
 
-    s.run (blocksPerSecond / 2);
+    s.run (oneSecond / 2 + 1000);
     bypass->setValueNotifyingHost (1.0f);
-    s.run (blocksPerSecond / 2, false);
+    s.run (oneSecond / 2, false);
     bypass->setValueNotifyingHost (0.0f);
-    s.run (blocksPerSecond);
+    s.run (oneSecond);
     s.expectMatchesReference();
 
     s.expectDipAt (0);
