@@ -1,0 +1,66 @@
+#include "PluginLoader.h"
+#include "RenderCommand.h"
+
+#include <juce_events/juce_events.h>
+
+#include <iostream>
+
+namespace
+{
+    int fail (const juce::String& message, int code)
+    {
+        std::cerr << "tamberlow-host: " << message << std::endl;
+        return code;
+    }
+
+    int render (const juce::StringArray& args)
+    {
+        if (args.contains ("--help"))
+        {
+            std::cout << renderUsage();
+            return 0;
+        }
+
+        RenderOptions options;
+        options.plugin = PluginLoader::builtBundle();
+        juce::String error;
+
+        if (! parseRenderOptions (args, options, error))
+            return fail (error, 2);
+
+        // VST3 hosting runs on JUCE's message thread: this one.
+        const juce::ScopedJuceInitialiser_GUI juce;
+        juce::String summary;
+
+        if (! renderThroughPlugin (options, summary, error))
+            return fail (error, 1);
+
+        std::cout << summary << std::endl;
+        return 0;
+    }
+}
+
+int main (int argc, char* argv[])
+{
+    juce::StringArray args;
+
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+
+    const auto command = args[0];
+    args.remove (0);
+
+    if (command == "render")
+        return render (args);
+
+    if (command == "--help" || command == "-h" || command == "help")
+    {
+        std::cout << renderUsage();
+        return 0;
+    }
+
+    if (command.isEmpty())
+        return fail ("no command given (try: tamberlow-host render --out ducked.wav)", 2);
+
+    return fail ("unknown command '" + command + "' (see tamberlow-host --help)", 2);
+}

@@ -1,0 +1,46 @@
+#include "PluginLoader.h"
+
+juce::File PluginLoader::builtBundle()
+{
+    return juce::File (TAMBERLOW_BUILT_BUNDLE);
+}
+
+bool PluginLoader::scan (const juce::File& bundle, juce::String& error)
+{
+    scanned = false;
+
+    if (! bundle.isDirectory())
+    {
+        error = "no VST3 bundle at '" + bundle.getFullPathName() + "'";
+        return false;
+    }
+
+    juce::OwnedArray<juce::PluginDescription> found;
+    format.findAllTypesForFile (found, bundle.getFullPathName());
+
+    if (found.isEmpty())
+    {
+        error = "'" + bundle.getFullPathName() + "' offers no VST3 plug-in";
+        return false;
+    }
+
+    description = *found.getFirst();
+    scanned = true;
+    return true;
+}
+
+std::unique_ptr<juce::AudioPluginInstance> PluginLoader::createInstance (double sampleRate, int blockSize, juce::String& error)
+{
+    if (! scanned)
+    {
+        error = "no plug-in has been scanned";
+        return nullptr;
+    }
+
+    auto instance = format.createInstanceFromDescription (description, sampleRate, blockSize, error);
+
+    if (instance == nullptr && error.isEmpty())
+        error = "cannot create an instance of '" + description.name + "'";
+
+    return instance;
+}
