@@ -106,7 +106,7 @@ TEST_F (PointerTest, DragThatLeavesTheKnobKeepsPostingUntilReleased)
     ASSERT_TRUE (pointer.press());
     EXPECT_TRUE (knob.isMouseButtonDown());
 
-    // Down and to the right, first within the knob, then past its edge, then out of the panel altogether.
+    // First within the knob, then past its edge, then out of the panel into the curve view.
     struct Step { juce::Point<int> offset; bool onKnob; };
     const Step steps[] = { { { 0, 20 }, true }, { { 60, 45 }, false }, { { -150, 60 }, false } };
 
