@@ -10,7 +10,7 @@ packages=(
   libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxinerama-dev
   libxrandr-dev libxcursor-dev libgl-dev libpng-dev libjpeg-dev zlib1g-dev
   fonts-dejavu-core
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils libxtst-dev
   clang libclang-rt-14-dev
 )
 
