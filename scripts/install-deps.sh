@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building and testing Tamberlow needs.
+# WINDOWS_DEPS=1: the packages of the Windows cross build instead.
 # Idempotent: does nothing (not even `apt-get update`) when all packages are present.
 set -euo pipefail
 
@@ -12,7 +13,16 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-utils libxtst-dev
   clang libclang-rt-14-dev
+  python3
 )
+
+# The Windows cross build (scripts/windows.sh): compiler, zlib, Wine, resource tools, apt-get source.
+if [ "${WINDOWS_DEPS:-0}" = 1 ]; then
+  packages=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+    wine64 icoutils dpkg-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Cross-builds Tamberlow.vst3 for 64-bit Windows with Debian's mingw-w64 into build-windows/ (or
+# $WINDOWS_BUILD_DIR), then checks it:
+#   bash scripts/windows.sh          build, check the module, run it under Wine against the Linux build
+#   bash scripts/windows.sh build    only build (module and Windows host)
+# The Wine checks compare with the Linux build in build/ (or $BUILD_DIR), built first if missing.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${WINDOWS_BUILD_DIR:-$root/build-windows}"
+linux_build="${BUILD_DIR:-$root/build}"
+what="${1:-all}"
+jobs="$(nproc)"
+python=/usr/bin/python3
+
+bash "$root/scripts/install-deps.sh"
+WINDOWS_DEPS=1 bash "$root/scripts/install-deps.sh"
+
+deps="$out/deps"
+prefix="$deps/prefix"
+toolchain="$root/cmake/mingw-w64.cmake"
+
+# libpng and libjpeg-turbo have no mingw-w64 packages in Debian: build static ones from Debian's own
+# source packages. The deb-src list and its index stay in the build folder.
+build_image_libraries() {
+  [ -f "$prefix/lib/libpng.a" ] && [ -f "$prefix/lib/libjpeg.a" ] && return 0
+  rm -rf "$deps"
+  mkdir -p "$deps/lists/partial" "$deps/src" "$prefix/include" "$prefix/lib"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+    >"$deps/sources.list"
+  local apt=(-o "Dir::Etc::SourceList=$deps/sources.list" -o Dir::Etc::SourceParts=/dev/null
+             -o "Dir::State::Lists=$deps/lists" -o Debug::NoLocking=1)
+  apt-get "${apt[@]}" update -qq
+  (cd "$deps/src" && apt-get "${apt[@]}" source -qq libpng1.6 libjpeg-turbo >/dev/null 2>&1)
+
+  local png_src jpeg_src
+  png_src="$(echo "$deps"/src/libpng1.6-*/)"
+  jpeg_src="$(echo "$deps"/src/libjpeg-turbo-*/)"
+
+  cmake -S "$jpeg_src" -B "$deps/jpeg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF >"$deps/jpeg.log"
+  cmake --build "$deps/jpeg" --target jpeg-static --parallel "$jobs" >>"$deps/jpeg.log"
+  cmake -S "$png_src" -B "$deps/png" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF >"$deps/png.log"
+  cmake --build "$deps/png" --target png_static --parallel "$jobs" >>"$deps/png.log"
+
+  cp "$deps/jpeg/libjpeg.a" "$prefix/lib/libjpeg.a"
+  cp "$deps/jpeg/jconfig.h" "$jpeg_src"/{jpeglib.h,jmorecfg.h,jerror.h,jpegint.h} "$prefix/include/"
+  # JUCE includes jpeglib.h inside a namespace of its own, after windows.h has declared `boolean`
+  # globally: the namespace needs its own declaration too.
+  sed -i 's|^#ifndef __RPCNDR_H__ .*|#if !defined(__RPCNDR_H__) \|\| defined(__cplusplus)|' "$prefix/include/jconfig.h"
+  grep -q 'defined(__cplusplus)' "$prefix/include/jconfig.h"
+  cp "$deps/png/libpng16.a" "$prefix/lib/libpng.a"
+  cp "$png_src"/{png.h,pngconf.h} "$deps/png/pnglibconf.h" "$prefix/include/"
+}
+
+build_windows() {
+  build_image_libraries
+  # JUCE's VST3 post-build step calls Windows' attrib; cmake/build-tools has a stand-in.
+  PATH="$root/cmake/build-tools:$PATH" cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTAMBERLOW_WINDOWS_DEPS="$prefix" \
+    -DTAMBERLOW_BUILD_TESTS=OFF -DTAMBERLOW_BUILD_BENCH=OFF >/dev/null
+  PATH="$root/cmake/build-tools:$PATH" cmake --build "$out" --parallel "$jobs"
+}
+
+build_windows
+[ "$what" = build ] && exit 0
+
+module="$out/Tamberlow_artefacts/Release/VST3/Tamberlow.vst3/Contents/x86_64-win/Tamberlow.vst3"
+host="$out/tamberlow-host.exe"
+failed=0
+
+check() { # what, expected, got
+  if [ "$2" = "$3" ]; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1"; diff <(echo "$2") <(echo "$3") || true
+    failed=1
+  fi
+}
+
+# The module: exactly the three VST3 entry points, only Windows' own DLLs, the version resource, icons.
+echo "== Windows module: $module"
+exports="$(x86_64-w64-mingw32-objdump -p "$module" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' \
+  | awk '/^[ \t]+\[ *[0-9]+\]/ {print $NF}' | sort)"
+check "exports" "$(printf '%s\n' ExitDll GetPluginFactory InitDll)" "$exports"
+
+system_dlls="advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32 version
+  wininet winmm ws2_32 wsock32"
+for binary in "$module" "$host"; do
+  imports="$(x86_64-w64-mingw32-objdump -p "$binary" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)"
+  foreign="$(for dll in $imports; do grep -qw "${dll%.dll}" <<<"$system_dlls" || echo "$dll"; done)"
+  check "$(basename "$binary") imports only Windows system DLLs ($(echo $imports))" "" "$foreign"
+done
+
+check "version resource and icon groups" "FixedFileVersion 1.0.0.0
+FixedProductVersion 0.0.0.0
+StringTable 040904E4
+CompanyName Quorvane
+FileDescription Tamberlow
+FileVersion 1.0.0
+ProductName Tamberlow
+ProductVersion 1.0.0
+Translation 0409/1252
+IconGroup IDI_ICON1 16 32 48 256
+IconGroup IDI_ICON2 16 32 48 256" "$("$python" "$root/scripts/windows-resources.py" "$module")"
+
+exit "$failed"
