@@ -16,3 +16,6 @@ target_link_libraries(Tamberlow PUBLIC TamberlowWindowsLinkage)
 # The version resource and the icons. JUCE 7 makes the .rc (and the .ico from ICON_BIG and
 # ICON_SMALL) for plug-ins too but only compiles it into apps; the module gets it the same way.
 _juce_add_resources_rc(Tamberlow Tamberlow_VST3)
+
+# Shipped without symbols, as a release DLL is.
+target_link_options(Tamberlow_VST3 PRIVATE -s)

@@ -104,4 +104,55 @@ Translation 0409/1252
 IconGroup IDI_ICON1 16 32 48 256
 IconGroup IDI_ICON2 16 32 48 256" "$("$python" "$root/scripts/windows-resources.py" "$module")"
 
+# The Windows host under Wine against the Linux host, on the same inputs.
+echo "== Under Wine: the Windows host and module against the Linux build in $linux_build"
+[ -x "$linux_build/tamberlow-host" ] || BUILD_DIR="$linux_build" bash "$root/scripts/build.sh"
+linux_host="$linux_build/tamberlow-host"
+
+wine=/usr/lib/wine/wine64
+export WINEPREFIX="$out/wine-prefix" WINEDEBUG=-all
+[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1
+
+work="$out/wine-check"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+# Paths relative to the working folder serve both hosts; Wine sees the Linux tree as drive Z:.
+windows_module="$(realpath --relative-to="$work" "$module")"
+
+on_windows() { "$wine" "$(realpath --relative-to="$work" "$host")" "$@" --plugin "$windows_module" | tr -d '\r'; }
+on_linux() { "$linux_host" "$@"; }
+
+# Identity and the seven parameters, as each host sees them.
+linux_report="$(on_linux describe)"
+windows_report="$(on_windows describe)"
+check "identity and parameters equal" "$linux_report" "$windows_report"
+check "seven parameters on Windows" "parameters 7" "$(grep '^parameters' <<<"$windows_report")"
+check "identity on Windows" 'name "Tamberlow"
+manufacturer "Quorvane"
+version 1.0.0' "$(grep -E '^(name|manufacturer|version) ' <<<"$windows_report")"
+
+# Rendered audio, 32-bit float in and out: the same bits from both builds, and not just the input.
+"$python" "$root/scripts/float-wav.py" stereo.wav 2 6
+"$python" "$root/scripts/float-wav.py" mono.wav 1 3 44100
+render_case() { # name, input, options...
+  local name="$1" input="$2"
+  shift 2
+  on_linux render --in "$input" --out "linux-$name.wav" "$@" >/dev/null
+  on_windows render --in "$input" --out "windows-$name.wav" "$@" >/dev/null
+  check "render $name: bit-exact" "" "$(cmp "linux-$name.wav" "windows-$name.wav" 2>&1)"
+  check "render $name: the plug-in changed the audio" "differ" "$(cmp -s "$input" "windows-$name.wav" || echo differ)"
+}
+render_case stereo stereo.wav --bpm 128 --rate 1/8 --depth 0.9 --attack 5 --release 60 --shape 0.3
+render_case mono mono.wav --bpm 93
+
+# A state saved by one build restored by the other, both ways: the parameters come back equal.
+linux_saved="$(on_linux describe --rate 1/16 --depth 0.35 --attack 7.5 --release 20 --shape 0.6 --save-state linux.state)"
+windows_saved="$(on_windows describe --rate 1/2 --depth 0.6 --attack 1 --release 80 --shape -0.9 --save-state windows.state)"
+parameters() { grep '^parameter '; }
+check "Linux state restored on Windows" "$(parameters <<<"$linux_saved")" \
+  "$(on_windows describe --load-state linux.state | parameters)"
+check "Windows state restored on Linux" "$(parameters <<<"$windows_saved")" \
+  "$(on_linux describe --load-state windows.state | parameters)"
+
 exit "$failed"

@@ -78,6 +78,9 @@ TEST (CommandLine, ErrorsAreOneLineWithNothingWritten)
         { "number out of range", { "render", "--out", out, "--depth", "1.5" }, "--depth must be a number from 0 to 1" },
         { "no bundle to load", { "render", "--out", out, "--plugin", temp.dir.getChildFile ("None.vst3").getFullPathName() }, "no VST3 bundle" },
         { "unknown command", { "play" }, "unknown command 'play'" },
+        { "state options belong to describe", { "render", "--out", out, "--save-state", out + ".state" }, "unknown option '--save-state'" },
+        { "describe writes no audio", { "describe", "--out", out }, "unknown option '--out'" },
+        { "missing state", { "describe", "--load-state", temp.dir.getChildFile ("missing.state").getFullPathName() }, "cannot read the state" },
     };
 
     for (const auto& c : cases)
@@ -185,4 +188,43 @@ TEST (CommandLine, GeneratedSignalAndProgressBar)
     EXPECT_EQ (script.getExitCode(), 0u);
     EXPECT_TRUE (shown.contains ("Rendering [")) << shown;
     EXPECT_TRUE (shown.contains ("100%")) << shown;
+}
+
+TEST (CommandLine, DescribeReportsTheParametersAndCarriesStateBetweenRuns)
+{
+    TempDir temp;
+    const auto state = temp.dir.getChildFile ("saved.state");
+
+    const auto parameterLines = [] (const juce::String& report)
+    {
+        juce::StringArray lines;
+        lines.addLines (report);
+        lines.removeEmptyStrings();
+
+        juce::StringArray parameters;
+        for (const auto& line : lines)
+            if (line.startsWith ("parameter "))
+                parameters.add (line);
+
+        return parameters;
+    };
+
+    const auto defaults = runTool ({ "describe" }, false);
+    ASSERT_EQ (defaults.exitCode, 0) << defaults.text;
+    EXPECT_TRUE (defaults.text.contains ("name \"Tamberlow\"\nmanufacturer \"Quorvane\"\nversion 1.0.0\n")) << defaults.text;
+    EXPECT_TRUE (defaults.text.contains ("\nparameters 7\n")) << defaults.text;
+    EXPECT_EQ (parameterLines (defaults.text).size(), 7);
+
+    const auto saved = runTool ({ "describe", "--rate", "1/16", "--depth", "0.35", "--shape", "0.6",
+                                  "--save-state", state.getFullPathName() }, false);
+    ASSERT_EQ (saved.exitCode, 0) << saved.text;
+    ASSERT_TRUE (state.existsAsFile());
+    EXPECT_TRUE (saved.text.contains ("\"Rate\" value 1.0000000 (0x3f800000) text \"1/16\"")) << saved.text;
+    EXPECT_TRUE (saved.text.contains ("\"Depth\" value 0.3500000 (0x3eb33333) text \"0.35\"")) << saved.text;
+    EXPECT_NE (parameterLines (saved.text), parameterLines (defaults.text));
+
+    // A fresh process, a fresh instance: the same values to the bit.
+    const auto restored = runTool ({ "describe", "--load-state", state.getFullPathName() }, false);
+    ASSERT_EQ (restored.exitCode, 0) << restored.text;
+    EXPECT_EQ (parameterLines (restored.text), parameterLines (saved.text));
 }

@@ -1,3 +1,4 @@
+#include "DescribeCommand.h"
 #include "PluginLoader.h"
 #include "RenderCommand.h"
 
@@ -38,6 +39,31 @@ namespace
         std::cout << summary << std::endl;
         return 0;
     }
+
+    int describe (const juce::StringArray& args)
+    {
+        if (args.contains ("--help"))
+        {
+            std::cout << describeUsage();
+            return 0;
+        }
+
+        RenderOptions options;
+        options.plugin = PluginLoader::builtBundle();
+        juce::String error;
+
+        if (! parseDescribeOptions (args, options, error))
+            return fail (error, 2);
+
+        const juce::ScopedJuceInitialiser_GUI juce;
+        juce::String report;
+
+        if (! describePlugin (options, report, error))
+            return fail (error, 1);
+
+        std::cout << report << std::endl;
+        return 0;
+    }
 }
 
 int main (int argc, char* argv[])
@@ -53,9 +79,12 @@ int main (int argc, char* argv[])
     if (command == "render")
         return render (args);
 
+    if (command == "describe")
+        return describe (args);
+
     if (command == "--help" || command == "-h" || command == "help")
     {
-        std::cout << renderUsage();
+        std::cout << renderUsage() << "\n" << describeUsage();
         return 0;
     }
 

@@ -9,7 +9,8 @@ bool PluginLoader::scan (const juce::File& bundle, juce::String& error)
 {
     scanned = false;
 
-    if (! bundle.isDirectory())
+    // A bundle folder, or on Windows the module inside it (Contents/x86_64-win/Tamberlow.vst3).
+    if (! bundle.exists())
     {
         error = "no VST3 bundle at '" + bundle.getFullPathName() + "'";
         return false;

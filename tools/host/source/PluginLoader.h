@@ -10,7 +10,7 @@ public:
     // The bundle this build tree produced.
     static juce::File builtBundle();
 
-    // Opens the bundle and reads the first audio effect or instrument class it offers. Returns false,
+    // Opens the bundle (or the module inside it) and reads the first audio effect or instrument class it offers. Returns false,
     // with a one-line reason in `error`, when the bundle is missing or offers no class.
     bool scan (const juce::File& bundle, juce::String& error);
 

@@ -2,6 +2,7 @@
 
 #include "BlockRenderer.h"
 #include "HostPlayHead.h"
+#include "ParameterTexts.h"
 #include "PluginLoader.h"
 #include "ProgressBar.h"
 #include "TestSignalReader.h"
@@ -60,27 +61,6 @@ namespace
         return reader;
     }
 
-    bool applyParameters (juce::AudioPluginInstance& plugin, const RenderOptions& options, juce::String& error)
-    {
-        for (const auto& [name, text] : options.parameterTexts)
-        {
-            const auto& params = plugin.getParameters();
-            const auto found = std::find_if (params.begin(), params.end(),
-                                             [&name = name] (auto* p) { return p->getName (64) == name; });
-
-            if (found == params.end())
-            {
-                error = "the plug-in has no parameter named '" + name + "'";
-                return false;
-            }
-
-            // The plug-in turns the text into a value itself, as it does for a DAW's text entry.
-            (*found)->setValueNotifyingHost ((*found)->getValueForText (text));
-        }
-
-        return true;
-    }
-
     std::unique_ptr<juce::AudioPluginInstance> loadPlugin (PluginLoader& loader, const RenderOptions& options,
                                                            const juce::AudioFormatReader& reader, juce::String& error)
     {
@@ -103,7 +83,7 @@ namespace
             return nullptr;
         }
 
-        if (! applyParameters (*plugin, options, error))
+        if (! applyParameterTexts (*plugin, options.parameterTexts, error))
             return nullptr;
 
         plugin->setNonRealtime (true);

@@ -71,6 +71,8 @@ namespace
             { "--in", file (&RenderOptions::input) },
             { "--out", file (&RenderOptions::output) },
             { "--plugin", file (&RenderOptions::plugin) },
+            { "--load-state", file (&RenderOptions::loadState) },
+            { "--save-state", file (&RenderOptions::saveState) },
             { "--bpm", number ("--bpm", 1.0, 999.0, [] (RenderOptions& o, const juce::String&, double v) { o.bpm = v; }) },
             { "--seconds", number ("--seconds", 0.1, 3600.0, [] (RenderOptions& o, const juce::String&, double v) { o.seconds = v; }) },
             { "--rate", [] (const juce::String& value, RenderOptions& o, juce::String& error)
@@ -92,6 +94,36 @@ namespace
 
         return table;
     }
+
+    const juce::StringArray parameterFlags { "--rate", "--depth", "--attack", "--release", "--shape" };
+
+    // Parses the options in `accepted`; others are unknown to the command.
+    bool parseOptions (const juce::StringArray& args, const juce::StringArray& accepted, RenderOptions& parsed, juce::String& error)
+    {
+        for (int i = 0; i < args.size(); i += 2)
+        {
+            const auto& flag = args[i];
+            const auto& table = options();
+            const auto option = std::find_if (table.begin(), table.end(), [&] (const Option& o) { return flag == o.flag; });
+
+            if (option == table.end() || ! accepted.contains (flag))
+            {
+                error = "unknown option '" + flag + "' (see tamberlow-host --help)";
+                return false;
+            }
+
+            if (i + 1 >= args.size())
+            {
+                error = "option " + flag + " needs a value";
+                return false;
+            }
+
+            if (! option->apply (args[i + 1], parsed, error))
+                return false;
+        }
+
+        return true;
+    }
 }
 
 bool parseRenderOptions (const juce::StringArray& args, RenderOptions& result, juce::String& error)
@@ -99,33 +131,32 @@ bool parseRenderOptions (const juce::StringArray& args, RenderOptions& result, j
     RenderOptions parsed;
     parsed.plugin = result.plugin;
 
-    for (int i = 0; i < args.size(); i += 2)
-    {
-        const auto& flag = args[i];
-        const auto& table = options();
-        const auto option = std::find_if (table.begin(), table.end(), [&] (const Option& o) { return flag == o.flag; });
+    auto accepted = parameterFlags;
+    accepted.addArray ({ "--in", "--out", "--plugin", "--bpm", "--seconds" });
 
-        if (option == table.end())
-        {
-            error = "unknown option '" + flag + "' (see tamberlow-host --help)";
-            return false;
-        }
-
-        if (i + 1 >= args.size())
-        {
-            error = "option " + flag + " needs a value";
-            return false;
-        }
-
-        if (! option->apply (args[i + 1], parsed, error))
-            return false;
-    }
+    if (! parseOptions (args, accepted, parsed, error))
+        return false;
 
     if (parsed.output == juce::File())
     {
         error = "no output file given (--out FILE.wav)";
         return false;
     }
+
+    result = std::move (parsed);
+    return true;
+}
+
+bool parseDescribeOptions (const juce::StringArray& args, RenderOptions& result, juce::String& error)
+{
+    RenderOptions parsed;
+    parsed.plugin = result.plugin;
+
+    auto accepted = parameterFlags;
+    accepted.addArray ({ "--plugin", "--load-state", "--save-state" });
+
+    if (! parseOptions (args, accepted, parsed, error))
+        return false;
 
     result = std::move (parsed);
     return true;
@@ -147,4 +178,18 @@ juce::String renderUsage()
            "  --release N        percent of a cycle, 5 to 95 (default 45)\n"
            "  --shape N          -1 to 1 (default -0.4)\n"
            "  --plugin DIR       the Tamberlow.vst3 bundle to load (default: the one this build made)\n";
+}
+
+juce::String describeUsage()
+{
+    return "Usage: tamberlow-host describe [options]\n"
+           "\n"
+           "Prints what a host learns about the Tamberlow VST3 plug-in: its identity and each parameter's\n"
+           "value (with its exact bits) and text.\n"
+           "\n"
+           "  --load-state FILE  restore a state saved by --save-state first\n"
+           "  --rate, --depth, --attack, --release, --shape\n"
+           "                     then set parameters, as for render\n"
+           "  --save-state FILE  save the plug-in's state (as a host stores it) at the end\n"
+           "  --plugin PATH      the Tamberlow.vst3 bundle, or the module inside it, to load\n";
 }
