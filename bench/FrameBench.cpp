@@ -39,42 +39,47 @@ namespace
         repaints (state, component);
     }
 
-    // The whole window, built as a host builds it, with the theme taken from the stored setting.
+    // The whole window as a host opens it while playing, with the theme taken from the stored setting.
+    struct PlayingWindow
+    {
+        PlayingWindow (int themeValue, int width, int height)
+        {
+            storeTheme (themeValue);
+            showPlayingCycle (processor);
+            editor.reset (processor.createEditorIfNeeded());
+            editor->setSize (width, height);
+        }
+
+        TamberlowAudioProcessor processor;
+        std::unique_ptr<juce::AudioProcessorEditor> editor; // destroyed before the processor
+    };
+
     void editorFrame (benchmark::State& state, int themeValue, int width, int height)
     {
-        storeTheme (themeValue);
-        TamberlowAudioProcessor processor;
-        showPlayingCycle (processor);
-
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-        editor->setSize (width, height);
+        PlayingWindow window (themeValue, width, height);
 
         if (currentPalette != &ThemeSetting::paletteFor (themeValue))
             state.SkipWithError ("the editor did not take the stored theme");
 
-        repaints (state, *editor);
+        repaints (state, *window.editor);
     }
 
     // What the view's 30 Hz timer costs in a live window: its repaint() redraws only its own area, with
     // whatever of the window lies beneath it.
     void editorTick (benchmark::State& state, int themeValue, int width, int height)
     {
-        storeTheme (themeValue);
-        TamberlowAudioProcessor processor;
-        showPlayingCycle (processor);
+        PlayingWindow window (themeValue, width, height);
+        auto& editor = *window.editor;
 
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-        editor->setSize (width, height);
-
-        auto& view = dynamic_cast<TamberlowAudioProcessorEditor&> (*editor).duckView;
-        const auto area = editor->getLocalArea (&view, view.getLocalBounds());
-        auto frame = frameFor (*editor);
+        auto& view = dynamic_cast<TamberlowAudioProcessorEditor&> (editor).duckView;
+        const auto area = editor.getLocalArea (&view, view.getLocalBounds());
+        auto frame = frameFor (editor);
 
         for (auto _ : state)
         {
             juce::Graphics g (frame);
             g.reduceClipRegion (area);
-            editor->paintEntireComponent (g, true);
+            editor.paintEntireComponent (g, true);
         }
 
         state.SetItemsProcessed (state.iterations());
