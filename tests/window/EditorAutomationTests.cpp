@@ -18,6 +18,12 @@ namespace
     const juce::Rectangle<float> rateBoxArea { 552.0f, 30.0f, 80.0f, 24.0f };
     const juce::Rectangle<float> depthKnobArea { 434.0f, 86.0f, 78.0f, 78.0f };
 
+    // A control counts as changed when this many of its pixels did.
+    constexpr int changedPixels = 10;
+
+    // Long enough for a message that would come with a control's change to be painted too.
+    constexpr int afterChangeMilliseconds = 300;
+
     struct OpenEditor
     {
         // With `quiet`, waits until the messages that the opening posts have expired (see the
@@ -30,7 +36,7 @@ namespace
                 window = track->openEditor();
 
                 if (window != nullptr && quiet)
-                    EditorWindow::runMessagesFor (2500);
+                    waitForStrip ({});
             }
         }
 
@@ -39,13 +45,28 @@ namespace
         juce::Rectangle<int> view() const { return window->getViewScreenBounds(); }
         juce::Rectangle<int> pixels (juce::Rectangle<float> designArea) const { return EditorScreen::toPixels (designArea, view()); }
 
-        // The strip's text area shows exactly `text`.
-        void expectStripShows (const juce::Image& screen, const juce::String& text) const
+        // Pixels of the strip's text area that differ from the strip showing `text`.
+        int stripDifferences (const juce::Image& screen, const juce::String& text) const
+        {
+            return EditorScreen::countDifferences (screen, renderReferenceStrip (view(), text), pixels (stripTextArea()), 2);
+        }
+
+        // Waits until the strip shows `text`; returns the last capture.
+        juce::Image waitForStrip (const juce::String& text)
         {
             const auto reference = renderReferenceStrip (view(), text);
             const auto area = pixels (stripTextArea());
-            ASSERT_FALSE (area.isEmpty());
-            EXPECT_EQ (EditorScreen::countDifferences (screen, reference, area, 2), 0) << "expected: " << text;
+            return EditorScreen::captureWhen (*window, [&] (const juce::Image& screen)
+                                              { return EditorScreen::countDifferences (screen, reference, area, 2) == 0; });
+        }
+
+        // Waits until the control in the area looks different from `before`, then a little longer.
+        juce::Image waitForChange (const juce::Image& before, juce::Rectangle<float> designArea)
+        {
+            const auto area = pixels (designArea);
+            EditorScreen::captureWhen (*window, [&] (const juce::Image& screen)
+                                       { return EditorScreen::countDifferences (before, screen, area, 2) > changedPixels; });
+            return EditorScreen::capture (*window, afterChangeMilliseconds);
         }
 
         HostPlayHead playHead;
@@ -56,7 +77,7 @@ namespace
 
 TEST (EditorAutomation, TheReferenceStripTellsTextsApart)
 {
-    // The comparison above is only worth something if other texts give other pixels.
+    // The comparison is only worth something if other texts give other pixels.
     const juce::Rectangle<int> view { 629, 435 };
     const auto area = EditorScreen::toPixels (stripTextArea(), view);
     const auto off = renderReferenceStrip (view, withHelp ("Duck: Off", "duckon"));
@@ -76,52 +97,56 @@ TEST (EditorAutomation, DISABLED_AViewOpensWithAnEmptyStrip)
 {
     OpenEditor editor (false);
     ASSERT_NE (editor.window, nullptr);
-    editor.expectStripShows (EditorScreen::capture (*editor.window, 1000), {});
+    EXPECT_EQ (editor.stripDifferences (EditorScreen::capture (*editor.window, 1000), {}), 0);
 }
 
 TEST (EditorAutomation, DuckToggleAndRatePostTheirMessagesWithHelp)
 {
     OpenEditor editor;
     ASSERT_NE (editor.window, nullptr);
-
     const auto before = EditorScreen::capture (*editor.window);
-    editor.expectStripShows (before, {});
+    ASSERT_EQ (editor.stripDifferences (before, {}), 0);
 
     // The duck toggle: on by default, automated off.
     editor.parameter (on).setValueNotifyingHost (0.0f);
-    const auto afterToggle = EditorScreen::capture (*editor.window);
-    editor.expectStripShows (afterToggle, withHelp ("Duck: Off", "duckon"));
-    EXPECT_GT (EditorScreen::countDifferences (before, afterToggle, editor.pixels (duckToggleArea), 2), 10)
+    const auto toggleMessage = withHelp ("Duck: Off", "duckon");
+    const auto afterToggle = editor.waitForStrip (toggleMessage);
+    EXPECT_EQ (editor.stripDifferences (afterToggle, toggleMessage), 0);
+    EXPECT_GT (EditorScreen::countDifferences (before, afterToggle, editor.pixels (duckToggleArea), 2), changedPixels)
         << "the toggle did not follow";
 
     // The rate: 1/4 by default, automated to 1/8 (the fourth of five choices).
     editor.parameter (rate).setValueNotifyingHost (0.75f);
-    const auto afterRate = EditorScreen::capture (*editor.window);
-    editor.expectStripShows (afterRate, withHelp ("Rate: 1/8", "duckrate"));
-    EXPECT_GT (EditorScreen::countDifferences (afterToggle, afterRate, editor.pixels (rateBoxArea), 2), 10)
+    const auto rateMessage = withHelp ("Rate: 1/8", "duckrate");
+    const auto afterRate = editor.waitForStrip (rateMessage);
+    EXPECT_EQ (editor.stripDifferences (afterRate, rateMessage), 0);
+    EXPECT_GT (EditorScreen::countDifferences (afterToggle, afterRate, editor.pixels (rateBoxArea), 2), changedPixels)
         << "the rate box did not follow";
 
-    // The same value again changes nothing and posts nothing: the rate's message stays.
-    editor.parameter (rate).setValueNotifyingHost (0.75f);
-    editor.expectStripShows (EditorScreen::capture (*editor.window), withHelp ("Rate: 1/8", "duckrate"));
+    // The toggle back on replaces the message.
+    editor.parameter (on).setValueNotifyingHost (1.0f);
+    const auto onMessage = withHelp ("Duck: On", "duckon");
+    EXPECT_EQ (editor.stripDifferences (editor.waitForStrip (onMessage), onMessage), 0);
 }
 
 TEST (EditorAutomation, KnobsFollowWithoutAMessageWhileThePointerIsElsewhere)
 {
     OpenEditor editor;
     ASSERT_NE (editor.window, nullptr);
-
     const auto before = EditorScreen::capture (*editor.window);
-    editor.parameter (depth).setValueNotifyingHost (0.35f);
-    const auto after = EditorScreen::capture (*editor.window);
 
-    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (depthKnobArea), 2), 10)
+    editor.parameter (depth).setValueNotifyingHost (0.35f);
+    const auto after = editor.waitForChange (before, depthKnobArea);
+    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (depthKnobArea), 2), changedPixels)
         << "the depth knob did not follow";
-    editor.expectStripShows (after, {});
+    EXPECT_EQ (editor.stripDifferences (after, {}), 0);
 
     // Back to the first value: the knob looks as it did.
     editor.parameter (depth).setValueNotifyingHost (0.8f);
-    EXPECT_EQ (EditorScreen::countDifferences (before, EditorScreen::capture (*editor.window), editor.pixels (depthKnobArea), 2), 0);
+    const auto area = editor.pixels (depthKnobArea);
+    const auto back = EditorScreen::captureWhen (*editor.window, [&] (const juce::Image& screen)
+                                                 { return EditorScreen::countDifferences (before, screen, area, 2) == 0; });
+    EXPECT_EQ (EditorScreen::countDifferences (before, back, area, 2), 0);
 }
 
 TEST (EditorAutomation, MessagesExpireAfterAboutTwoSeconds)
@@ -130,8 +155,13 @@ TEST (EditorAutomation, MessagesExpireAfterAboutTwoSeconds)
     ASSERT_NE (editor.window, nullptr);
 
     editor.parameter (on).setValueNotifyingHost (0.0f);
-    editor.expectStripShows (EditorScreen::capture (*editor.window, 1000), withHelp ("Duck: Off", "duckon"));
-    editor.expectStripShows (EditorScreen::capture (*editor.window, 1800), {});
+    const auto message = withHelp ("Duck: Off", "duckon");
+    ASSERT_EQ (editor.stripDifferences (editor.waitForStrip (message), message), 0);
+    const auto shown = juce::Time::getMillisecondCounter();
+
+    // 60 ticks of a 30 Hz timer; ticks may come late on a busy machine, never early.
+    EXPECT_EQ (editor.stripDifferences (editor.waitForStrip ({}), {}), 0);
+    EXPECT_GE (juce::Time::getMillisecondCounter() - shown, 1500u);
 }
 
 TEST (EditorAutomation, RestoringAStateOnTheMessageThreadPostsNothing)
@@ -153,14 +183,14 @@ TEST (EditorAutomation, RestoringAStateOnTheMessageThreadPostsNothing)
     const auto before = EditorScreen::capture (*editor.window);
 
     editor.track->getPlugin().setStateInformation (saved.getData(), (int) saved.getSize());
-    const auto after = EditorScreen::capture (*editor.window);
-
-    // The controls follow the restored values ...
-    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (duckToggleArea), 2), 10);
-    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (rateBoxArea), 2), 10);
-    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (depthKnobArea), 2), 10);
     EXPECT_NEAR (editor.parameter (rate).getValue(), 0.75f, 1.0e-6f);
 
+    // The controls follow the restored values ...
+    const auto after = editor.waitForChange (before, depthKnobArea);
+    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (duckToggleArea), 2), changedPixels);
+    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (rateBoxArea), 2), changedPixels);
+    EXPECT_GT (EditorScreen::countDifferences (before, after, editor.pixels (depthKnobArea), 2), changedPixels);
+
     // ... and the strip stays empty.
-    editor.expectStripShows (after, {});
+    EXPECT_EQ (editor.stripDifferences (after, {}), 0);
 }

@@ -8,10 +8,14 @@ namespace
 {
     bool showsTheEditor (EditorWindow& window)
     {
-        const auto screen = EditorScreen::capture (window, 200);
         const auto view = window.getViewScreenBounds();
         const auto corner = EditorScreen::toPixel ({ 8.0f, 8.0f }, view);
-        return screen.isValid() && screen.getPixelAt (corner.x, corner.y) == EditorScreen::darkBackground;
+        const auto drawn = [corner] (const juce::Image& screen)
+        {
+            return screen.isValid() && screen.getPixelAt (corner.x, corner.y) == EditorScreen::darkBackground;
+        };
+
+        return drawn (EditorScreen::captureWhen (window, drawn));
     }
 
     void playSilence (juce::AudioBuffer<float>& block, juce::int64) { block.clear(); }

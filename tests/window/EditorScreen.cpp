@@ -49,6 +49,20 @@ namespace EditorScreen
         return XDisplay::capture (window.getViewScreenBounds());
     }
 
+    juce::Image captureWhen (EditorWindow& window, const std::function<bool (const juce::Image&)>& condition,
+                             int timeoutMilliseconds)
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMilliseconds;
+
+        for (;;)
+        {
+            auto screen = capture (window, 50);
+
+            if (condition (screen) || juce::Time::getMillisecondCounter() > deadline)
+                return screen;
+        }
+    }
+
     bool isClose (juce::Colour a, juce::Colour b, int tolerance)
     {
         return std::abs ((int) a.getRed() - (int) b.getRed()) <= tolerance

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 // What the window tests read off the screen: the hosted view's pixels, and where points of the
 // editor's 662 x 458 design land in a view of a given size (scaled uniformly, top-aligned, centred).
 namespace EditorScreen
@@ -22,6 +24,11 @@ namespace EditorScreen
     // Lets the host and the plug-in run their messages (paints included) for a while, then captures the
     // view from the screen.
     juce::Image capture (EditorWindow& window, int settleMilliseconds = 400);
+
+    // Captures the view again and again, letting the messages run in between, until a capture meets
+    // the condition or the time is up; returns the last capture. Paints come late on a busy machine.
+    juce::Image captureWhen (EditorWindow& window, const std::function<bool (const juce::Image&)>& condition,
+                             int timeoutMilliseconds = 8000);
 
     // Whether every channel of the two colours is within `tolerance` levels.
     bool isClose (juce::Colour a, juce::Colour b, int tolerance);

@@ -37,34 +37,53 @@ namespace
         { "empty message strip", { 600.0f, 424.0f }, EditorScreen::darkPanel },
     };
 
-    void expectDesignAt (const juce::Image& screen, juce::Rectangle<int> view)
+    // What differs from the design drawn at the view's size, one line each; empty when all is in place.
+    juce::StringArray designMismatches (const juce::Image& screen, juce::Rectangle<int> view)
     {
-        ASSERT_TRUE (screen.isValid());
-        ASSERT_EQ (screen.getBounds(), view.withZeroOrigin());
+        juce::StringArray found;
+        const auto size = juce::String (view.getWidth()) + " x " + juce::String (view.getHeight());
+
+        if (screen.getBounds() != view.withZeroOrigin())
+            return { "captured " + screen.getBounds().toString() + ", view " + size };
 
         for (const auto& p : fixedPoints)
         {
             const auto pixel = EditorScreen::toPixel (p.point, view);
-            EXPECT_EQ (screen.getPixelAt (pixel.x, pixel.y), p.colour)
-                << p.what << " at pixel " << pixel.toString() << " of " << view.getWidth() << " x " << view.getHeight();
+            const auto colour = screen.getPixelAt (pixel.x, pixel.y);
+
+            if (colour != p.colour)
+                found.add (juce::String (p.what) + ": " + colour.toDisplayString (false) + " at pixel "
+                           + pixel.toString() + " of " + size);
         }
 
         // The curve starts at unity gain in the plot's top left corner (design 28, 28) and falls from
-        // there: just below its start the stroke covers the plot's left edge.
+        // there: just below its start the stroke covers the plot's left edge ...
         const auto start = EditorScreen::toPixel ({ 28.0f, 31.0f }, view);
-        bool foundCurve = false;
+        bool onCurve = false;
 
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                foundCurve = foundCurve || EditorScreen::isClose (screen.getPixelAt (start.x + dx, start.y + dy),
-                                                                  EditorScreen::darkAccent, 40);
+                onCurve = onCurve || EditorScreen::isClose (screen.getPixelAt (start.x + dx, start.y + dy),
+                                                            EditorScreen::darkAccent, 40);
 
-        EXPECT_TRUE (foundCurve) << "no curve colour around pixel " << start.toString() << " of "
-                                 << view.getWidth() << " x " << view.getHeight();
+        if (! onCurve)
+            found.add ("no curve colour around pixel " + start.toString() + " of " + size);
 
-        // A point further into the plot at the same height is not on the curve.
+        // ... while further into the plot at the same height there is no curve.
         const auto insidePlot = EditorScreen::toPixel ({ 200.0f, 31.0f }, view);
-        EXPECT_FALSE (EditorScreen::isClose (screen.getPixelAt (insidePlot.x, insidePlot.y), EditorScreen::darkAccent, 40));
+
+        if (EditorScreen::isClose (screen.getPixelAt (insidePlot.x, insidePlot.y), EditorScreen::darkAccent, 40))
+            found.add ("curve colour at pixel " + insidePlot.toString() + " of " + size);
+
+        return found;
+    }
+
+    void expectDesignOnScreen (EditorWindow& window)
+    {
+        const auto view = window.getViewScreenBounds();
+        const auto screen = EditorScreen::captureWhen (window, [view] (const juce::Image& image)
+                                                       { return designMismatches (image, view).isEmpty(); });
+        EXPECT_EQ (designMismatches (screen, view).joinIntoString ("; "), "");
     }
 }
 
@@ -82,7 +101,7 @@ TEST (EditorWindow, OpensAtItsFirstSizeInTheDarkTheme)
     // The window is the view: nothing of the host shows around it.
     EXPECT_EQ (window.getScreenBounds(), view);
 
-    expectDesignAt (EditorScreen::capture (window), view);
+    expectDesignOnScreen (window);
 }
 
 TEST (EditorWindow, ResizeRequestsAreHeldToTheRatioAndLimitsAndTheDesignRescales)
@@ -126,6 +145,6 @@ TEST (EditorWindow, ResizeRequestsAreHeldToTheRatioAndLimitsAndTheDesignRescales
         EXPECT_EQ (view.getWidth(), got.getWidth());
         EXPECT_EQ (view.getHeight(), got.getHeight());
         EXPECT_EQ (window.getScreenBounds(), view);
-        expectDesignAt (EditorScreen::capture (window), view);
+        expectDesignOnScreen (window);
     }
 }
