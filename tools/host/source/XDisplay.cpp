@@ -7,20 +7,25 @@ namespace XDisplay
 {
     namespace
     {
-        // An X connection for the lifetime of the object.
-        struct Connection
+        // The host's own X connection, opened on first use and kept until the process ends: an X server
+        // resets when its last client leaves, forgetting the atoms made for JUCE.
+        Display* connection()
         {
-            Connection() : display (XOpenDisplay (nullptr)) {}
-            ~Connection()
+            struct Connection
             {
-                if (display != nullptr)
-                    XCloseDisplay (display);
-            }
+                Connection() : display (XOpenDisplay (nullptr)) {}
+                ~Connection()
+                {
+                    if (display != nullptr)
+                        XCloseDisplay (display);
+                }
 
-            Display* display;
+                Display* display;
+            };
 
-            JUCE_DECLARE_NON_COPYABLE (Connection)
-        };
+            static const Connection x;
+            return x.display;
+        }
 
         // Every atom JUCE's X code looks up without creating it.
         constexpr const char* windowManagerAtoms[] = {
@@ -33,47 +38,41 @@ namespace XDisplay
         };
     }
 
-    bool isAvailable()
-    {
-        const Connection x;
-        return x.display != nullptr;
-    }
+    bool isAvailable() { return connection() != nullptr; }
 
     void prepareServer()
     {
-        // An X server resets, forgetting its atoms, when its last client leaves: this connection stays
-        // open until the process ends.
-        static const Connection x;
+        auto* display = connection();
 
-        if (x.display == nullptr)
+        if (display == nullptr)
             return;
 
         for (auto* name : windowManagerAtoms)
-            XInternAtom (x.display, name, False);
+            XInternAtom (display, name, False);
 
-        XSync (x.display, False);
+        XSync (display, False);
     }
 
     void movePointerTo (juce::Point<int> screenPosition)
     {
-        const Connection x;
+        auto* display = connection();
 
-        if (x.display == nullptr)
+        if (display == nullptr)
             return;
 
-        XWarpPointer (x.display, None, DefaultRootWindow (x.display), 0, 0, 0, 0, screenPosition.x, screenPosition.y);
-        XSync (x.display, False);
+        XWarpPointer (display, None, DefaultRootWindow (display), 0, 0, 0, 0, screenPosition.x, screenPosition.y);
+        XSync (display, False);
     }
 
     juce::Image capture (juce::Rectangle<int> screenArea)
     {
-        const Connection x;
+        auto* display = connection();
 
-        if (x.display == nullptr || screenArea.isEmpty())
+        if (display == nullptr || screenArea.isEmpty())
             return {};
 
-        XSync (x.display, False);
-        auto* ximage = XGetImage (x.display, DefaultRootWindow (x.display), screenArea.getX(), screenArea.getY(),
+        XSync (display, False);
+        auto* ximage = XGetImage (display, DefaultRootWindow (display), screenArea.getX(), screenArea.getY(),
                                   (unsigned int) screenArea.getWidth(), (unsigned int) screenArea.getHeight(),
                                   AllPlanes, ZPixmap);
 

@@ -2,7 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The few things the host does on the X server directly, each on a short connection of its own.
+// The few things the host does on the X server directly, on a connection of its own that stays open
+// until the process ends.
 namespace XDisplay
 {
     // Whether an X display can be opened ($DISPLAY).
@@ -10,8 +11,7 @@ namespace XDisplay
 
     // JUCE looks up some window-manager atoms only if they already exist and then uses them; on a bare
     // X server (no window manager) they do not, which aborts with BadAtom. Creating them first makes
-    // any server look like one with a window manager. Call before the first window opens; the host then
-    // stays connected until it exits, so that the server keeps them.
+    // any server look like one with a window manager. Call before the first window opens.
     void prepareServer();
 
     // Moves the pointer to a point of the screen, e.g. away from the windows under test.
