@@ -1,6 +1,7 @@
 #include "EditorScreen.h"
 #include "HostedTamberlow.h"
 #include "ReferenceStrip.h"
+#include "XDisplay.h"
 #include "editor/HelpText.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,22 @@ TEST (EditorAutomation, KnobsFollowWithoutAMessageWhileThePointerIsElsewhere)
     const auto back = EditorScreen::captureWhen (*editor.window, [&] (const juce::Image& screen)
                                                  { return EditorScreen::countDifferences (before, screen, area, 2) == 0; });
     EXPECT_EQ (EditorScreen::countDifferences (before, back, area, 2), 0);
+}
+
+TEST (EditorAutomation, AKnobPostsItsMessageWhileThePointerRestsOnIt)
+{
+    OpenEditor editor;
+    ASSERT_NE (editor.window, nullptr);
+
+    const auto knob = editor.pixels (depthKnobArea);
+    XDisplay::movePointerTo (editor.view().getPosition() + knob.getCentre());
+    EditorWindow::runMessagesFor (300);
+
+    editor.parameter (depth).setValueNotifyingHost (0.35f);
+    const auto message = withHelp ("Depth: 35%", "duckdepth");
+    EXPECT_EQ (editor.stripDifferences (editor.waitForStrip (message), message), 0);
+
+    XDisplay::movePointerTo ({ 100000, 100000 });
 }
 
 TEST (EditorAutomation, MessagesExpireAfterAboutTwoSeconds)
