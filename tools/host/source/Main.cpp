@@ -1,5 +1,7 @@
 #include "PluginLoader.h"
 #include "RenderCommand.h"
+#include "ScreenshotCommand.h"
+#include "XDisplay.h"
 
 #include <juce_events/juce_events.h>
 
@@ -38,6 +40,39 @@ namespace
         std::cout << summary << std::endl;
         return 0;
     }
+
+    int screenshot (const juce::StringArray& args)
+    {
+        if (args.contains ("--help"))
+        {
+            std::cout << screenshotUsage();
+            return 0;
+        }
+
+        ScreenshotOptions options;
+        options.plugin = PluginLoader::builtBundle();
+        juce::String error;
+
+        if (! parseScreenshotOptions (args, options, error))
+            return fail (error, 2);
+
+        if (! XDisplay::isAvailable())
+            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
+
+        // Before JUCE (ours or the plug-in's) opens the display.
+        XDisplay::prepareServer();
+
+        const juce::ScopedJuceInitialiser_GUI juce;
+        juce::StringArray written;
+
+        if (! writeEditorScreenshots (options, written, error))
+            return fail (error, 1);
+
+        for (const auto& file : written)
+            std::cout << "Wrote " << file << std::endl;
+
+        return 0;
+    }
 }
 
 int main (int argc, char* argv[])
@@ -53,9 +88,12 @@ int main (int argc, char* argv[])
     if (command == "render")
         return render (args);
 
+    if (command == "screenshot")
+        return screenshot (args);
+
     if (command == "--help" || command == "-h" || command == "help")
     {
-        std::cout << renderUsage();
+        std::cout << renderUsage() << "\n" << screenshotUsage();
         return 0;
     }
 
