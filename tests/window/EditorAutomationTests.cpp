@@ -27,17 +27,12 @@ namespace
 
     struct OpenEditor
     {
-        // With `quiet`, waits until the messages that the opening posts have expired (see the
-        // disabled test below).
-        explicit OpenEditor (bool quiet = true)
+        OpenEditor()
         {
             if (auto plugin = HostedTamberlow::createPrepared (playHead))
             {
                 track = std::make_unique<PluginWithEditor> (std::move (plugin));
                 window = track->openEditor();
-
-                if (window != nullptr && quiet)
-                    waitForStrip ({});
             }
         }
 
@@ -89,14 +84,12 @@ TEST (EditorAutomation, TheReferenceStripTellsTextsApart)
     EXPECT_TRUE (lookupHelpText ("duckon").isNotEmpty());
 }
 
-// Known fault, disabled until the editor copes with it. JUCE 7's VST3 wrapper on Linux runs the
-// plug-in's messages on a thread of its own whenever no view is attached to the host's frame (and run
-// loop), and builds a new view on the host's thread while holding that thread's lock. The controls'
-// first synchronisation with their parameters therefore arrives asynchronously, after the editor is
-// ready, and posts "Duck: On" and then "Rate: 1/4" with its help text at every opening.
-TEST (EditorAutomation, DISABLED_AViewOpensWithAnEmptyStrip)
+// JUCE 7's VST3 client on Linux runs the plug-in's messages on a thread of its own while no view is
+// attached to the host's frame, and builds a new view on the host's thread: the controls' first
+// synchronisation with their parameters then arrives asynchronously. None of it may reach the strip.
+TEST (EditorAutomation, AViewOpensWithAnEmptyStrip)
 {
-    OpenEditor editor (false);
+    OpenEditor editor;
     ASSERT_NE (editor.window, nullptr);
     EXPECT_EQ (editor.stripDifferences (EditorScreen::capture (*editor.window, 1000), {}), 0);
 }
