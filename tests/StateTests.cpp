@@ -149,3 +149,48 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         p.apvts.removeParameterListener (ParamIDs::depth, &watcher);
     }
 }
+
+TEST (SavedState, UnreadableValuesCountAsAbsentAndOthersAreClamped)
+{
+    const char* ids[] = { ParamIDs::rate, ParamIDs::depth, ParamIDs::attack, ParamIDs::release, ParamIDs::shape, ParamIDs::on };
+
+    // A whole state with one entry's value replaced (or the entry left out, for a null text).
+    auto stateWith = [&] (int index, const char* text)
+    {
+        const char* values[] = { "3", "0.5", "4", "60", "0.2", "0" };
+        juce::String xml ("<Tamberlow>");
+        for (int i = 0; i < 6; ++i)
+            if (i != index || text != nullptr)
+                xml << "<PARAM id=\"" << ids[i] << "\" value=\"" << (i == index ? text : values[i]) << "\"/>";
+        return blockFromXml (xml + "</Tamberlow>");
+    };
+
+    auto restored = [] (const juce::MemoryBlock& block)
+    {
+        TamberlowAudioProcessor p;
+        setRaw (p, ParamIDs::depth, 0.1f); // not the default, so a kept value shows
+        p.setStateInformation (block.getData(), (int) block.getSize());
+        return rawValues (p);
+    };
+
+    // NaN would get past the range conversion: such an entry is treated as missing.
+    for (int i = 0; i < 6; ++i)
+        for (const char* text : { "nan", "-NaN" })
+        {
+            SCOPED_TRACE (juce::String (ids[i]) + " = " + text);
+            EXPECT_EQ (restored (stateWith (i, text)), restored (stateWith (i, nullptr)));
+        }
+
+    // Infinite and out-of-range values end at the nearest end of the range.
+    struct Case { int index; const char* text; float expected; };
+    const Case cases[] = {
+        { 0, "9", 4.0f }, { 0, "-inf", 0.0f }, { 1, "inf", 1.0f }, { 2, "-1e39", 0.5f },
+        { 3, "1e9", 95.0f }, { 4, "-7", -1.0f }, { 5, "5", 1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (ids[c.index]) + " = " + c.text);
+        EXPECT_EQ (restored (stateWith (c.index, c.text))[(size_t) c.index], c.expected);
+    }
+}

@@ -1,5 +1,26 @@
 #include "processor/PluginProcessor.h"
 
+#include <cmath>
+
+namespace
+{
+    // A value that reads as NaN would pass the parameters' range conversion unclamped and reach the
+    // engine as NaN (out-of-range and infinite values are clamped). Such an entry is dropped: the
+    // parameter is then restored as for a state that does not mention it, to its default.
+    void dropValuesThatAreNotNumbers (juce::XmlElement& root)
+    {
+        for (auto* child = root.getFirstChildElement(); child != nullptr;)
+        {
+            auto* next = child->getNextElement();
+
+            if (std::isnan (child->getDoubleAttribute ("value")))
+                root.removeChildElement (child, true);
+
+            child = next;
+        }
+    }
+}
+
 void TamberlowAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     if (auto xml = apvts.copyState().createXml())
@@ -18,6 +39,8 @@ void TamberlowAudioProcessor::setStateInformation (const void* data, int sizeInB
     // for a differently cased tag, which is a valid input here).
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
+
+    dropValuesThatAreNotNumbers (*xml);
 
     isRestoringState.store (true, std::memory_order_release);
     apvts.replaceState (juce::ValueTree::fromXml (*xml));
