@@ -121,6 +121,14 @@ TEST (SavedState, RejectedBlocksChangeNothing)
     auto truncated = valid;
     truncated.setSize (20);
 
+    // A malformed UTF-8 sequence near the end of the text used to make JUCE's parser read past it.
+    juce::MemoryOutputStream overread;
+    juce::Base64::convertFromBase64 (overread, "VkMyIWYAAAA8P3htbCB2Zevr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+tyc2lv"
+                                               "bj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4gPE90aGVyUGx1Z2luPjxQQVJhbHVlPSI4MC41IlZDLz48UCB2YWx1ZT0iMC4yNSIv"
+                                               "PjwvT3RoZXJQbHVnaW4+AA==");
+    auto malformed = valid;
+    static_cast<uint8_t*> (malformed.getData())[malformed.getSize() - 14] = 0xeb; // inside the closing tag
+
     struct Case { const char* what; juce::MemoryBlock block; };
     const Case cases[] = {
         { "empty", {} },
@@ -130,6 +138,8 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         { "length with top bit set", topBitLength },
         { "garbled text", garbled },
         { "truncated", truncated },
+        { "malformed UTF-8 that JUCE over-reads", overread.getMemoryBlock() },
+        { "our state with a malformed UTF-8 sequence", malformed },
         { "another plug-in's state", blockFromXml (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)") },
     };
 
