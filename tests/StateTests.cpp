@@ -24,6 +24,17 @@ namespace
         return block;
     }
 
+    // A block around text that is not parsed first (JUCE's reader may not survive it).
+    juce::MemoryBlock blockFromText (const char* text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) std::strlen (text));
+        out.write (text, std::strlen (text));
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
     // Listens for parameter changes and records whether the restoring flag was up at the time.
     struct RestoreWatcher final : juce::AudioProcessorValueTreeState::Listener
     {
@@ -140,6 +151,9 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         { "truncated", truncated },
         { "malformed UTF-8 that JUCE over-reads", overread.getMemoryBlock() },
         { "our state with a malformed UTF-8 sequence", malformed },
+        // JUCE's reader loops forever on a processing instruction followed by text inside an element.
+        { "processing instruction inside the root", blockFromText (R"(<?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/><?x?>a</Tamberlow>)") },
+        { "processing instruction before the declaration", blockFromText (R"(<?x?><?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/></Tamberlow>)") },
         { "another plug-in's state", blockFromXml (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)") },
     };
 

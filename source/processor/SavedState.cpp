@@ -1,26 +1,10 @@
 #include "processor/PluginProcessor.h"
+#include "processor/StateTextCheck.h"
 
 #include <cmath>
 
 namespace
 {
-    // JUCE's UTF-8 reading trusts the lead byte of each sequence, so a malformed sequence near the end
-    // makes the XML parser read past the text. A block whose text is not valid UTF-8 cannot be one we
-    // wrote; it is ignored before JUCE reads it.
-    bool textIsValidUtf8 (const void* data, int sizeInBytes)
-    {
-        if (sizeInBytes <= 8)
-            return true; // getXmlFromBinary rejects it unread
-
-        const auto length = static_cast<int> (juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)));
-
-        if (length <= 0)
-            return true; // likewise
-
-        const auto* text = static_cast<const char*> (data) + 8;
-        return juce::CharPointer_UTF8::isValidString (text, std::min (sizeInBytes - 8, length));
-    }
-
     // A value that reads as NaN would pass the parameters' range conversion unclamped and reach the
     // engine as NaN (out-of-range and infinite values are clamped). Such an entry is dropped: the
     // parameter is then restored as for a state that does not mention it, to its default.
@@ -50,7 +34,7 @@ void TamberlowAudioProcessor::setStateInformation (const void* data, int sizeInB
     if (wrapperType == wrapperType_Standalone)
         return;
 
-    if (data == nullptr || ! textIsValidUtf8 (data, sizeInBytes))
+    if (! stateTextIsSafeToParse (data, sizeInBytes))
         return;
 
     const auto xml = getXmlFromBinary (data, sizeInBytes);
