@@ -197,19 +197,20 @@ TEST (SavedState, UnreadableValuesCountAsAbsentAndOthersAreClamped)
         return rawValues (p);
     };
 
-    // NaN would get past the range conversion: such an entry is treated as missing.
+    // Only plain numbers are read: NaN would get past the range conversion, and JUCE's parser overflows
+    // on a long exponent. Such an entry is treated as missing.
     for (int i = 0; i < 6; ++i)
-        for (const char* text : { "nan", "-NaN" })
+        for (const char* text : { "nan", "-NaN", "inf", "abc", "", "1e", "1e-45000000000000000000000000000000000000001" })
         {
             SCOPED_TRACE (juce::String (ids[i]) + " = " + text);
             EXPECT_EQ (restored (stateWith (i, text)), restored (stateWith (i, nullptr)));
         }
 
-    // Infinite and out-of-range values end at the nearest end of the range.
+    // Out-of-range values end at the nearest end of the range.
     struct Case { int index; const char* text; float expected; };
     const Case cases[] = {
-        { 0, "9", 4.0f }, { 0, "-inf", 0.0f }, { 1, "inf", 1.0f }, { 2, "-1e39", 0.5f },
-        { 3, "1e9", 95.0f }, { 4, "-7", -1.0f }, { 5, "5", 1.0f },
+        { 0, "9", 4.0f }, { 0, "-1", 0.0f }, { 1, "1e999", 1.0f }, { 2, "-1e39", 0.5f },
+        { 3, " 1E9 ", 95.0f }, { 4, "-7.", -1.0f }, { 5, "+5", 1.0f }, { 1, ".25", 0.25f },
     };
 
     for (const auto& c : cases)

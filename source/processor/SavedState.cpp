@@ -1,20 +1,60 @@
 #include "processor/PluginProcessor.h"
 #include "processor/StateTextCheck.h"
 
-#include <cmath>
-
 namespace
 {
-    // A value that reads as NaN would pass the parameters' range conversion unclamped and reach the
-    // engine as NaN (out-of-range and infinite values are clamped). Such an entry is dropped: the
-    // parameter is then restored as for a state that does not mention it, to its default.
-    void dropValuesThatAreNotNumbers (juce::XmlElement& root)
+    // A plain decimal number, as saved states hold them: an optional sign, digits with an optional
+    // point, an optional exponent of at most three digits, spaces around.
+    bool isPlainNumber (const juce::String& text)
+    {
+        const auto trimmed = text.trim();
+        auto p = trimmed.getCharPointer();
+
+        if (*p == '+' || *p == '-')
+            ++p;
+
+        int digits = 0;
+
+        for (; p.isDigit(); ++p)
+            ++digits;
+
+        if (*p == '.')
+            for (++p; p.isDigit(); ++p)
+                ++digits;
+
+        if (digits == 0)
+            return false;
+
+        if (*p == 'e' || *p == 'E')
+        {
+            ++p;
+
+            if (*p == '+' || *p == '-')
+                ++p;
+
+            int exponentDigits = 0;
+
+            for (; p.isDigit(); ++p)
+                ++exponentDigits;
+
+            if (exponentDigits == 0 || exponentDigits > 3)
+                return false;
+        }
+
+        return p.isEmpty();
+    }
+
+    // JUCE reads a parameter's value with its own number parser, which lets NaN ("nan") through the
+    // range conversion unclamped to the engine, and overflows an int on an exponent with many digits.
+    // An entry whose value is not a plain number is dropped: the parameter is then restored as for a
+    // state that does not mention it, to its default. Out-of-range values are clamped by JUCE.
+    void dropEntriesWithUnreadableValues (juce::XmlElement& root)
     {
         for (auto* child = root.getFirstChildElement(); child != nullptr;)
         {
             auto* next = child->getNextElement();
 
-            if (std::isnan (child->getDoubleAttribute ("value")))
+            if (child->hasAttribute ("value") && ! isPlainNumber (child->getStringAttribute ("value")))
                 root.removeChildElement (child, true);
 
             child = next;
@@ -44,7 +84,7 @@ void TamberlowAudioProcessor::setStateInformation (const void* data, int sizeInB
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (apvts.state.getType().toString()))
         return;
 
-    dropValuesThatAreNotNumbers (*xml);
+    dropEntriesWithUnreadableValues (*xml);
 
     isRestoringState.store (true, std::memory_order_release);
     apvts.replaceState (juce::ValueTree::fromXml (*xml));
