@@ -153,6 +153,8 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         { "our state with a malformed UTF-8 sequence", malformed },
         // JUCE's reader loops forever on a processing instruction followed by text inside an element.
         { "processing instruction inside the root", blockFromText (R"(<?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/><?x?>a</Tamberlow>)") },
+        { "unterminated character reference at the end", blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/>&#x2C0)") },
+        { "comment", blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/><!-- x --></Tamberlow>)") },
         { "processing instruction before the declaration", blockFromText (R"(<?x?><?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/></Tamberlow>)") },
         { "another plug-in's state", blockFromXml (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)") },
     };

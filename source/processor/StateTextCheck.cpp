@@ -6,6 +6,19 @@
 #include <cstring>
 #include <string_view>
 
+namespace
+{
+    // `rest` follows an ampersand.
+    bool startsWithNamedEntity (std::string_view rest) noexcept
+    {
+        for (const std::string_view entity : { "amp;", "quot;", "apos;", "lt;", "gt;" })
+            if (rest.substr (0, entity.size()) == entity)
+                return true;
+
+        return false;
+    }
+}
+
 bool stateTextIsSafeToParse (const void* data, int sizeInBytes) noexcept
 {
     if (sizeInBytes <= 8)
@@ -27,15 +40,23 @@ bool stateTextIsSafeToParse (const void* data, int sizeInBytes) noexcept
         return false;
 
     const std::string_view view (text, ::strnlen (text, available));
+    const auto declaration = view.find_first_not_of (" \t\r\n");
 
-    // At most one processing instruction, and only as the first thing: the XML declaration.
-    const auto first = view.find ("<?");
+    for (size_t i = 0; i < view.size(); ++i)
+    {
+        if (view[i] == '<' && i + 1 < view.size())
+        {
+            if (view[i + 1] == '!')
+                return false;
 
-    if (first == std::string_view::npos)
-        return true;
+            if (view[i + 1] == '?' && i != declaration)
+                return false;
+        }
+        else if (view[i] == '&' && ! startsWithNamedEntity (view.substr (i + 1)))
+        {
+            return false;
+        }
+    }
 
-    if (view.find_first_not_of (" \t\r\n") != first)
-        return false;
-
-    return view.find ("<?", first + 2) == std::string_view::npos;
+    return true;
 }
