@@ -10,7 +10,7 @@ stage_start=$SECONDS
 stage_done() { echo "== stage $1: $((SECONDS - stage_start)) s"; stage_start=$SECONDS; }
 
 bash "$root/scripts/build.sh"
-(cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
+(cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure --parallel "$(nproc)")
 stage_done "build and tests"
 
 if [ "${TAMBERLOW_QUICK:-0}" = 1 ]; then
