@@ -133,3 +133,40 @@ TEST (RealTime, PrepareToPlayAndTheBlocksAfterItAllocateNothing)
         }
     }
 }
+
+TEST (RealTime, AnOpenEditorLeavesTheAudioSideAlone)
+{
+    Rig rig;
+    rig.head.playing = true;
+    rig.processor.setPlayHead (&rig.head);
+    rig.processor.prepareToPlay (48000.0, Rig::maxBlock);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (rig.processor.createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        rig.head.ppq = round * 0.3;
+        const auto counts = rig.processBlockOf (Rig::maxBlock);
+        ASSERT_EQ (counts.allocations, 0u) << "round " << round;
+        ASSERT_EQ (counts.frees, 0u) << "round " << round;
+
+        // A repaint only reads what the engine published: the engine's own state stays as it was.
+        const auto& p = rig.processor;
+        const auto phase = p.phase;
+        const auto gain = p.smoothedGain;
+        const auto bin = p.currentBin;
+        const auto peakIn = p.binPeakIn;
+        const auto uiPhase = p.uiPhase.load();
+
+        editor->createComponentSnapshot (editor->getLocalBounds());
+
+        EXPECT_EQ (p.phase, phase);
+        EXPECT_EQ (p.smoothedGain, gain);
+        EXPECT_EQ (p.currentBin, bin);
+        EXPECT_EQ (p.binPeakIn, peakIn);
+        EXPECT_EQ (p.uiPhase.load(), uiPhase);
+    }
+
+    rig.processor.editorBeingDeleted (editor.get());
+}

@@ -93,8 +93,19 @@ namespace
         }
     }
 
-    // The message thread's part: a 30 Hz timer like the curve view's, plus controls attached to
-    // parameters the way the editor's are.
+    // Closes an editor the way a host does: the processor is told first.
+    struct EditorCloser
+    {
+        TamberlowAudioProcessor& p;
+        void operator() (juce::AudioProcessorEditor* e) const
+        {
+            p.editorBeingDeleted (e);
+            delete e;
+        }
+    };
+
+    // The message thread's part: the plug-in's editor, open and repainted 30 times a second, plus a
+    // timer that reads the display values and moves parameters the way controls and automation do.
     struct MessageThreadLoad final : juce::Timer
     {
         explicit MessageThreadLoad (TamberlowAudioProcessor& proc)
@@ -110,6 +121,9 @@ namespace
         void timerCallback() override
         {
             ++ticks;
+
+            // The editor's own timers run too; this paints the whole window as a repaint would.
+            editor->createComponentSnapshot (editor->getLocalBounds());
 
             // What a repaint reads.
             float sum = p.uiPhase.load (std::memory_order_acquire) + p.uiGain.load (std::memory_order_acquire);
@@ -127,6 +141,7 @@ namespace
         }
 
         TamberlowAudioProcessor& p;
+        std::unique_ptr<juce::AudioProcessorEditor, EditorCloser> editor { p.createEditorIfNeeded(), EditorCloser { p } };
         juce::ParameterAttachment rateAttachment, depthAttachment;
         float shownRate = 0.0f, shownDepth = 0.0f;
         int ticks = 0;
