@@ -15,6 +15,20 @@ inline juce::Image frameFor (const juce::Component& component)
     return { juce::Image::ARGB, component.getWidth(), component.getHeight(), true };
 }
 
+// The same with the component scaled, as a parent's transform (or a display's scale) draws it.
+inline void paintScaledInto (juce::Image& frame, juce::Component& component, float scale)
+{
+    juce::Graphics g (frame);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    component.paintEntireComponent (g, true);
+}
+
+inline juce::Image scaledFrameFor (const juce::Component& component, float scale)
+{
+    return { juce::Image::ARGB, juce::roundToInt ((float) component.getWidth() * scale),
+             juce::roundToInt ((float) component.getHeight() * scale), true };
+}
+
 // JUCE's floor for a frame: a component that fills itself with one colour.
 struct FilledComponent final : juce::Component
 {

@@ -1,5 +1,8 @@
 #include "BenchCases.h"
 #include "ComponentPaint.h"
+#include "EditorScene.h"
+
+#include "editor/ThemeSetting.h"
 
 #include "processor/PluginProcessor.h"
 
@@ -53,8 +56,11 @@ namespace
         state.SetItemsProcessed (state.iterations());
     }
 
+    // A new instance in a host: no level history yet, the default theme stored by an earlier session.
     void constructionWithEditor (benchmark::State& state)
     {
+        storeTheme (ThemeSetting::dark);
+
         for (auto _ : state)
         {
             TamberlowAudioProcessor processor;

@@ -454,25 +454,31 @@ TEST (Engine, HostileHostValuesKeepPhaseAndOutputSane)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const float finf = std::numeric_limits<float>::infinity();
+    const float fnan = std::numeric_limits<float>::quiet_NaN();
 
-    struct Case { const char* what; double sampleRate; double bpm; bool playing; double ppq; int blockSize; };
+    struct Case { const char* what; double sampleRate; double bpm; bool playing; double ppq; int blockSize; float input; };
     const Case cases[] = {
-        { "tempo NaN", 48000.0, nan, false, 0.0, 512 },
-        { "tempo +inf", 48000.0, inf, false, 0.0, 512 },
-        { "tempo -inf", 48000.0, -inf, false, 0.0, 512 },
-        { "tempo negative", 48000.0, -120.0, false, 0.0, 512 },
-        { "tempo 0", 48000.0, 0.0, false, 0.0, 512 },
-        { "tempo 1e9", 48000.0, 1.0e9, false, 0.0, 512 },
-        { "position NaN", 48000.0, 120.0, true, nan, 512 },
-        { "position +inf", 48000.0, 120.0, true, inf, 512 },
-        { "position -inf", 48000.0, 120.0, true, -inf, 512 },
-        { "position 1e15", 48000.0, 120.0, true, 1.0e15, 512 },
-        { "position -1e15", 48000.0, 120.0, true, -1.0e15, 512 },
-        { "sample rate 0", 0.0, 120.0, false, 0.0, 512 },
-        { "sample rate 1", 1.0, 120.0, false, 0.0, 512 },
-        { "sample rate 768000", 768000.0, 120.0, false, 0.0, 512 },
-        { "block of 1", 48000.0, 120.0, true, 0.3, 1 },
-        { "block larger than prepared", 48000.0, 120.0, true, 0.3, 8192 },
+        { "tempo NaN", 48000.0, nan, false, 0.0, 512, 0.5f },
+        { "tempo +inf", 48000.0, inf, false, 0.0, 512, 0.5f },
+        { "tempo -inf", 48000.0, -inf, false, 0.0, 512, 0.5f },
+        { "tempo negative", 48000.0, -120.0, false, 0.0, 512, 0.5f },
+        { "tempo 0", 48000.0, 0.0, false, 0.0, 512, 0.5f },
+        { "tempo 1e9", 48000.0, 1.0e9, false, 0.0, 512, 0.5f },
+        { "position NaN", 48000.0, 120.0, true, nan, 512, 0.5f },
+        { "position +inf", 48000.0, 120.0, true, inf, 512, 0.5f },
+        { "position -inf", 48000.0, 120.0, true, -inf, 512, 0.5f },
+        { "position 1e15", 48000.0, 120.0, true, 1.0e15, 512, 0.5f },
+        { "position -1e15", 48000.0, 120.0, true, -1.0e15, 512, 0.5f },
+        { "sample rate 0", 0.0, 120.0, false, 0.0, 512, 0.5f },
+        { "sample rate 1", 1.0, 120.0, false, 0.0, 512, 0.5f },
+        { "sample rate 768000", 768000.0, 120.0, false, 0.0, 512, 0.5f },
+        { "block of 0", 48000.0, 120.0, true, 0.3, 0, 0.5f },
+        { "block of 1", 48000.0, 120.0, true, 0.3, 1, 0.5f },
+        { "block larger than prepared", 48000.0, 120.0, true, 0.3, 8192, 0.5f },
+        { "NaN input", 48000.0, 120.0, false, 0.0, 512, fnan },
+        { "+inf input", 48000.0, 120.0, false, 0.0, 512, finf },
+        { "-inf input", 48000.0, 120.0, false, 0.0, 512, -finf },
     };
 
     for (const auto& c : cases)
@@ -486,9 +492,12 @@ TEST (Engine, HostileHostValuesKeepPhaseAndOutputSane)
         p.setPlayHead (&head);
         p.prepareToPlay (c.sampleRate, 512);
 
+        const bool finiteInput = std::isfinite (c.input);
+
+        // 8 blocks of 512 at 48 kHz cover most of a cycle: many slices get committed.
         for (int block = 0; block < 8; ++block)
         {
-            auto b = constantBuffer (2, c.blockSize, 0.5f);
+            auto b = constantBuffer (2, c.blockSize, c.input);
             process (p, b);
 
             ASSERT_GE (p.phase, 0.0);
@@ -498,19 +507,47 @@ TEST (Engine, HostileHostValuesKeepPhaseAndOutputSane)
             ASSERT_TRUE (std::isfinite (p.uiPhase.load()));
             ASSERT_TRUE (std::isfinite (p.uiGain.load()));
             ASSERT_TRUE (std::isfinite (p.lastBpm));
-            for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < c.blockSize; ++i)
-                    ASSERT_TRUE (std::isfinite (b.getSample (ch, i)));
+
+            // A NaN sample never wins the peak maximum. An infinite one is a peak of infinity by the
+            // maximum rule (the view clamps what it draws); finite input keeps every peak finite.
+            for (int bin = 0; bin < numPeakBins; ++bin)
+            {
+                const float in = p.inputPeaks[(size_t) bin].load();
+                const float out = p.outputPeaks[(size_t) bin].load();
+                ASSERT_FALSE (std::isnan (in) || std::isnan (out)) << "slice " << bin;
+                if (finiteInput)
+                {
+                    ASSERT_TRUE (std::isfinite (in) && std::isfinite (out)) << "slice " << bin;
+                }
+            }
+
+            if (finiteInput)
+            {
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < c.blockSize; ++i)
+                        ASSERT_TRUE (std::isfinite (b.getSample (ch, i)));
+            }
         }
 
-        // The next ordinary block is processed as usual.
+        // The next ordinary block, without a fresh prepare unless the sample rate changes (as a host
+        // does it), is processed as usual: in sync with the host and scaled by a gain within range.
         head.bpm = 120.0;
         head.playing = true;
         head.ppq = 1.25;
-        p.prepareToPlay (48000.0, 512);
+        if (c.sampleRate != 48000.0)
+            p.prepareToPlay (48000.0, 512);
         auto b = constantBuffer (2, 256, 1.0f);
         process (p, b);
         EXPECT_NEAR (p.phase, 0.25 + 256.0 * 2.0 / 48000.0, 1.0e-12);
         EXPECT_EQ (p.lastBpm, 120.0);
+        const float lowest = 1.0f - p.depthParam->load();
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 256; ++i)
+            {
+                ASSERT_GE (b.getSample (ch, i), lowest);
+                ASSERT_LE (b.getSample (ch, i), 1.0f);
+            }
+        EXPECT_GE (p.uiGain.load(), lowest);
+        EXPECT_LE (p.uiGain.load(), 1.0f);
     }
 }

@@ -24,6 +24,17 @@ namespace
         return block;
     }
 
+    // A block around text that is not parsed first (JUCE's reader may not survive it).
+    juce::MemoryBlock blockFromText (const char* text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) std::strlen (text));
+        out.write (text, std::strlen (text));
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
     // Listens for parameter changes and records whether the restoring flag was up at the time.
     struct RestoreWatcher final : juce::AudioProcessorValueTreeState::Listener
     {
@@ -121,6 +132,14 @@ TEST (SavedState, RejectedBlocksChangeNothing)
     auto truncated = valid;
     truncated.setSize (20);
 
+    // A malformed UTF-8 sequence near the end of the text used to make JUCE's parser read past it.
+    juce::MemoryOutputStream overread;
+    juce::Base64::convertFromBase64 (overread, "VkMyIWYAAAA8P3htbCB2Zevr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+tyc2lv"
+                                               "bj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4gPE90aGVyUGx1Z2luPjxQQVJhbHVlPSI4MC41IlZDLz48UCB2YWx1ZT0iMC4yNSIv"
+                                               "PjwvT3RoZXJQbHVnaW4+AA==");
+    auto malformed = valid;
+    static_cast<uint8_t*> (malformed.getData())[malformed.getSize() - 14] = 0xeb; // inside the closing tag
+
     struct Case { const char* what; juce::MemoryBlock block; };
     const Case cases[] = {
         { "empty", {} },
@@ -130,6 +149,13 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         { "length with top bit set", topBitLength },
         { "garbled text", garbled },
         { "truncated", truncated },
+        { "malformed UTF-8 that JUCE over-reads", overread.getMemoryBlock() },
+        { "our state with a malformed UTF-8 sequence", malformed },
+        // JUCE's reader loops forever on a processing instruction followed by text inside an element.
+        { "processing instruction inside the root", blockFromText (R"(<?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/><?x?>a</Tamberlow>)") },
+        { "unterminated character reference at the end", blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/>&#x2C0)") },
+        { "comment", blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/><!-- x --></Tamberlow>)") },
+        { "processing instruction before the declaration", blockFromText (R"(<?x?><?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/></Tamberlow>)") },
         { "another plug-in's state", blockFromXml (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)") },
     };
 
@@ -147,5 +173,51 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         EXPECT_EQ (watcher.changes, 0);
         EXPECT_FALSE (p.isRestoringState.load());
         p.apvts.removeParameterListener (ParamIDs::depth, &watcher);
+    }
+}
+
+TEST (SavedState, UnreadableValuesCountAsAbsentAndOthersAreClamped)
+{
+    const char* ids[] = { ParamIDs::rate, ParamIDs::depth, ParamIDs::attack, ParamIDs::release, ParamIDs::shape, ParamIDs::on };
+
+    // A whole state with one entry's value replaced (or the entry left out, for a null text).
+    auto stateWith = [&] (int index, const char* text)
+    {
+        const char* values[] = { "3", "0.5", "4", "60", "0.2", "0" };
+        juce::String xml ("<Tamberlow>");
+        for (int i = 0; i < 6; ++i)
+            if (i != index || text != nullptr)
+                xml << "<PARAM id=\"" << ids[i] << "\" value=\"" << (i == index ? text : values[i]) << "\"/>";
+        return blockFromXml (xml + "</Tamberlow>");
+    };
+
+    auto restored = [] (const juce::MemoryBlock& block)
+    {
+        TamberlowAudioProcessor p;
+        setRaw (p, ParamIDs::depth, 0.1f); // not the default, so a kept value shows
+        p.setStateInformation (block.getData(), (int) block.getSize());
+        return rawValues (p);
+    };
+
+    // Only plain numbers are read: NaN would get past the range conversion, and JUCE's parser overflows
+    // on a long exponent. Such an entry is treated as missing.
+    for (int i = 0; i < 6; ++i)
+        for (const char* text : { "nan", "-NaN", "inf", "abc", "", "1e", "1e-45000000000000000000000000000000000000001" })
+        {
+            SCOPED_TRACE (juce::String (ids[i]) + " = " + text);
+            EXPECT_EQ (restored (stateWith (i, text)), restored (stateWith (i, nullptr)));
+        }
+
+    // Out-of-range values end at the nearest end of the range.
+    struct Case { int index; const char* text; float expected; };
+    const Case cases[] = {
+        { 0, "9", 4.0f }, { 0, "-1", 0.0f }, { 1, "1e999", 1.0f }, { 2, "-1e39", 0.5f },
+        { 3, " 1E9 ", 95.0f }, { 4, "-7.", -1.0f }, { 5, "+5", 1.0f }, { 1, ".25", 0.25f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (ids[c.index]) + " = " + c.text);
+        EXPECT_EQ (restored (stateWith (c.index, c.text))[(size_t) c.index], c.expected);
     }
 }

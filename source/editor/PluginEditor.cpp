@@ -40,7 +40,26 @@ TamberlowAudioProcessorEditor::TamberlowAudioProcessorEditor (TamberlowAudioProc
     // Slightly off the design ratio on purpose: the first size the host sees.
     setSize (629, 435);
     startTimerHz (30);
-    isReady = true;
+    becomeReady();
+}
+
+void TamberlowAudioProcessorEditor::becomeReady()
+{
+    // Built on the message thread, the attachments have synchronised their controls by now. A host may
+    // build the editor on another thread (JUCE's VST3 client on Linux does while the view is not yet
+    // attached): the attachments then queue their first synchronisation on the message thread, and the
+    // editor must not be ready before those have run, or every opening would post their messages.
+    if (juce::MessageManager::getInstance()->isThisTheMessageThread())
+    {
+        isReady = true;
+        return;
+    }
+
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<TamberlowAudioProcessorEditor> (this)]
+    {
+        if (safeThis != nullptr)
+            safeThis->isReady = true;
+    });
 }
 
 TamberlowAudioProcessorEditor::~TamberlowAudioProcessorEditor()

@@ -51,5 +51,7 @@ public:
     juce::Component scaledContent;
 
 private:
+    void becomeReady();
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TamberlowAudioProcessorEditor)
 };

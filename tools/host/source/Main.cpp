@@ -2,6 +2,11 @@
 #include "PluginLoader.h"
 #include "RenderCommand.h"
 
+#if ! JUCE_WINDOWS
+ #include "ScreenshotCommand.h"
+ #include "XDisplay.h"
+#endif
+
 #include <juce_events/juce_events.h>
 
 #include <iostream>
@@ -64,6 +69,41 @@ namespace
         std::cout << report << std::endl;
         return 0;
     }
+
+#if ! JUCE_WINDOWS
+    int screenshot (const juce::StringArray& args)
+    {
+        if (args.contains ("--help"))
+        {
+            std::cout << screenshotUsage();
+            return 0;
+        }
+
+        ScreenshotOptions options;
+        options.plugin = PluginLoader::builtBundle();
+        juce::String error;
+
+        if (! parseScreenshotOptions (args, options, error))
+            return fail (error, 2);
+
+        if (! XDisplay::isAvailable())
+            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
+
+        // Before JUCE (ours or the plug-in's) opens the display.
+        XDisplay::prepareServer();
+
+        const juce::ScopedJuceInitialiser_GUI juce;
+        juce::StringArray written;
+
+        if (! writeEditorScreenshots (options, written, error))
+            return fail (error, 1);
+
+        for (const auto& file : written)
+            std::cout << "Wrote " << file << std::endl;
+
+        return 0;
+    }
+#endif
 }
 
 int main (int argc, char* argv[])
@@ -82,9 +122,17 @@ int main (int argc, char* argv[])
     if (command == "describe")
         return describe (args);
 
+#if ! JUCE_WINDOWS
+    if (command == "screenshot")
+        return screenshot (args);
+#endif
+
     if (command == "--help" || command == "-h" || command == "help")
     {
         std::cout << renderUsage() << "\n" << describeUsage();
+#if ! JUCE_WINDOWS
+        std::cout << "\n" << screenshotUsage();
+#endif
         return 0;
     }
 
