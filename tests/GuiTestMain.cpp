@@ -1,5 +1,7 @@
 #include "GuiTestDisplay.h"
 
+#include "TempHomeMain.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -34,18 +36,7 @@ int main (int argc, char** argv)
         XInternAtom (display, name, False);
     XSync (display, False);
 
-    // Editors read the per-user theme file under HOME: keep every test away from the real user's files.
-    const auto home = juce::File::createTempFile ("home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-
-    int result = 0;
-    {
-        const juce::ScopedJuceInitialiser_GUI juce;
-        result = RUN_ALL_TESTS();
-    }
-
-    home.deleteRecursively();
+    const int result = runAllTestsWithTempHome();
     XCloseDisplay (display);
     return result;
 }
