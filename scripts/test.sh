@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite through ctest, then the reliability stages: the
-# suite again under AddressSanitizer + UndefinedBehaviorSanitizer, a minute of fuzzing the saved-state
-# restore, the concurrency stress test under ThreadSanitizer, and the Windows x64 cross build with its
-# checks under Wine. Each stage has its own build directory. TAMBERLOW_QUICK=1 runs the normal suite
-# only; SKIP_WINDOWS=1 leaves the Windows stage out.
+# Windows x64 cross build with its checks under Wine, the suite again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, a minute of fuzzing the saved-state restore, and the concurrency stress
+# test under ThreadSanitizer. Each stage has its own build directory. TAMBERLOW_QUICK=1 runs the
+# normal suite only; SKIP_WINDOWS=1 leaves the Windows stage out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -18,6 +18,13 @@ if [ "${TAMBERLOW_QUICK:-0}" = 1 ]; then
   exit 0
 fi
 
+# The Windows x64 cross build, its module checks and its run under Wine against this build
+# (scripts/windows.sh).
+if [ "${SKIP_WINDOWS:-0}" != 1 ]; then
+  BUILD_DIR="${BUILD_DIR:-$root/build}" bash "$root/scripts/windows.sh"
+  stage_done "Windows x64 cross build and Wine checks"
+fi
+
 bash "$root/scripts/sanitize.sh" address
 stage_done "AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 
@@ -26,10 +33,3 @@ stage_done "saved-state fuzzing"
 
 bash "$root/scripts/sanitize.sh" thread
 stage_done "ThreadSanitizer build and stress test"
-
-# The Windows x64 cross build, its module checks and its run under Wine against this build
-# (scripts/windows.sh).
-if [ "${SKIP_WINDOWS:-0}" != 1 ]; then
-  BUILD_DIR="${BUILD_DIR:-$root/build}" bash "$root/scripts/windows.sh"
-  stage_done "Windows x64 cross build and Wine checks"
-fi
