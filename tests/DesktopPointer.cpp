@@ -8,7 +8,8 @@
 
 namespace
 {
-    constexpr int eventTimeoutMs = 3000;
+    // Generous: under a sanitizer on a loaded machine events can take seconds; a pass returns at once.
+    constexpr int eventTimeoutMs = 10000;
 
     void fakeButton (bool down)
     {
@@ -30,15 +31,30 @@ DesktopPointer::~DesktopPointer()
 
 bool DesktopPointer::moveTo (juce::Point<int> screenPosition, const juce::Component* expectedUnder)
 {
-    events.clear();
     position = screenPosition;
     auto source = juce::Desktop::getInstance().getMainMouseSource();
-    source.setScreenPosition (screenPosition.toFloat());
 
-    // A move without the button arrives as a move (or an enter), with the button held as a drag.
-    return waitFor ({ Kind::move, Kind::drag, Kind::enter }, position)
-        && (expectedUnder == nullptr
-            || pumpMessagesUntil ([&] { return source.getComponentUnderMouse() == expectedUnder; }, eventTimeoutMs));
+    // A warp that lands while a new window is still being mapped can go unreported; one more warp
+    // (via a neighbouring pixel, so that it is a real motion) then gets through.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        events.clear();
+
+        if (attempt > 0)
+        {
+            source.setScreenPosition ((screenPosition + juce::Point<int> (1, 1)).toFloat());
+            pumpMessages (20);
+        }
+
+        source.setScreenPosition (screenPosition.toFloat());
+
+        // A move without the button arrives as a move (or an enter), with the button held as a drag.
+        if (waitFor ({ Kind::move, Kind::drag, Kind::enter }, position))
+            return expectedUnder == nullptr
+                || pumpMessagesUntil ([&] { return source.getComponentUnderMouse() == expectedUnder; }, eventTimeoutMs);
+    }
+
+    return false;
 }
 
 void DesktopPointer::park (juce::Point<int> screenPosition)
