@@ -1,17 +1,12 @@
 #include "ReferenceEngine.h"
 #include "TestPlayHead.h"
+#include "SetRawParameter.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    void setRaw (TamberlowAudioProcessor& p, const char* id, float raw)
-    {
-        auto* param = p.apvts.getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
-
     juce::AudioBuffer<float> constantBuffer (int channels, int samples, float value)
     {
         juce::AudioBuffer<float> b (channels, samples);

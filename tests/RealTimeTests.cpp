@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "TestPlayHead.h"
+#include "SetRawParameter.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@
 
 namespace
 {
-    void setRaw (TamberlowAudioProcessor& p, const char* id, float raw)
-    {
-        auto* param = p.apvts.getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
-
     // Buffers are made once, outside the counted region, at the largest block size.
     struct Rig
     {

@@ -1,20 +1,12 @@
 #include "RealTimeWatch.h"
 #include "TestPlayHead.h"
+#include "SetRawParameter.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-namespace
-{
-    void setRaw (TamberlowAudioProcessor& p, const char* id, float raw)
-    {
-        auto* param = p.apvts.getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
-}
 
 // Without this the test below would pass for a watch that sees nothing.
 TEST (RealTimeLocks, WatchSeesAllocationsAndLocks)

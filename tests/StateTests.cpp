@@ -1,15 +1,10 @@
+#include "SetRawParameter.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    void setRaw (TamberlowAudioProcessor& p, const char* id, float raw)
-    {
-        auto* param = p.apvts.getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
-
     std::array<float, 6> rawValues (const TamberlowAudioProcessor& p)
     {
         return { p.rateParam->load(), p.depthParam->load(), p.attackParam->load(),
