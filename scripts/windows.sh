@@ -20,17 +20,18 @@ prefix="$deps/prefix"
 toolchain="$root/cmake/mingw-w64.cmake"
 
 # libpng and libjpeg-turbo have no mingw-w64 packages in Debian: build static ones from Debian's own
-# source packages. The deb-src list and its index stay in the build folder.
+# source packages, fetched from the archive the machine's apt is set to use (its deb entries turned
+# into deb-src ones). The deb-src list and its index stay in the build folder.
 build_image_libraries() {
   [ -f "$prefix/lib/libpng.a" ] && [ -f "$prefix/lib/libjpeg.a" ] && return 0
   rm -rf "$deps"
   mkdir -p "$deps/lists/partial" "$deps/src" "$prefix/include" "$prefix/lib"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-    >"$deps/sources.list"
-  local apt=(-o "Dir::Etc::SourceList=$deps/sources.list" -o Dir::Etc::SourceParts=/dev/null
+  "$python" "$root/scripts/deb-src-list.py" "$deps" >/dev/null
+  local apt=(-o "Dir::Etc::SourceList=$deps/sources.list" -o "Dir::Etc::SourceParts=$deps/sources.list.d"
              -o "Dir::State::Lists=$deps/lists" -o Debug::NoLocking=1)
   apt-get "${apt[@]}" update -qq
-  (cd "$deps/src" && apt-get "${apt[@]}" source -qq libpng1.6 libjpeg-turbo >/dev/null 2>&1)
+  (cd "$deps/src" && apt-get "${apt[@]}" source -qq libpng1.6 libjpeg-turbo >"$deps/source.log" 2>&1) \
+    || { echo "windows.sh: apt-get source failed, see $deps/source.log" >&2; exit 1; }
 
   local png_src jpeg_src
   png_src="$(echo "$deps"/src/libpng1.6-*/)"
