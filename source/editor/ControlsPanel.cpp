@@ -48,7 +48,13 @@ ControlsPanel::ControlsPanel (TamberlowAudioProcessor& processor, TamberlowAudio
     addAndMakeVisible (manualButton);
 }
 
-ControlsPanel::~ControlsPanel() = default;
+ControlsPanel::~ControlsPanel()
+{
+    // The knob attachments go in the order they were made, depth first; the array's own clean-up
+    // would delete them from the end.
+    while (! knobAttachments.isEmpty())
+        knobAttachments.remove (0);
+}
 
 void ControlsPanel::setupKnob (juce::Slider& knob, juce::Label& label, const juce::String& name,
                                const juce::String& paramID, ValueToText valueToText)
