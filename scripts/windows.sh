@@ -111,6 +111,7 @@ echo "== Under Wine: the Windows host and module against the Linux build in $lin
 linux_host="$linux_build/tamberlow-host"
 
 wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
 export WINEPREFIX="$out/wine-prefix" WINEDEBUG=-all
 [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1
 
@@ -155,5 +156,31 @@ check "Linux state restored on Windows" "$(parameters <<<"$linux_saved")" \
   "$(on_windows describe --load-state linux.state | parameters)"
 check "Windows state restored on Linux" "$(parameters <<<"$windows_saved")" \
   "$(on_linux describe --load-state windows.state | parameters)"
+
+# The editor, in each host's window on a virtual X server of its own: opened twice in one process, the
+# size it opens at and the sizes a table of resize requests settles at, and the fills of each first
+# paint as the Linux host reads them off the X screen. JUCE 7 on Windows repaints on the display's
+# vertical blank, which Wine on a virtual X server never delivers: only first paints reach the screen
+# there, so they are all that is read.
+# Wine's server from the checks above, started without a display, ends before the editor opens.
+"$wineserver" -w
+read_sizes=(bash "$root/scripts/read-editor-sizes.sh" "$linux_host")
+editor_home="$(mktemp -d)" # the Linux plug-in keeps its theme setting under HOME: none stored
+linux_editor="$(HOME="$editor_home" "$root/scripts/run-on-xvfb.sh" "${read_sizes[@]}" "$linux_host" editor-sizes)"
+rm -rf "$editor_home"
+# Wine's own processes (its desktop among them) end before their X server does.
+windows_editor="$("$root/scripts/run-on-xvfb.sh" bash -c '"$@" && "$0" -w' "$wineserver" "${read_sizes[@]}" \
+  "$wine" "$(realpath --relative-to="$work" "$host")" editor-sizes --plugin "$windows_module")"
+opening() { sed -n "/^opening $1:/,/^  closed/p" | sed "s/^opening $1:/opening:/"; }
+check "editor sizes and first paints equal" "$linux_editor" "$windows_editor"
+check "editor on Windows: opens at 629 x 435 in the dark palette, the message strip empty" "opening 1: 629 x 435
+  window background #323e44
+  curve view panel #202036
+  controls panel #202036
+  message strip #202036
+  depth knob body #3a3a5c
+  message strip text none" "$(head -n 7 <<<"$windows_editor")"
+check "editor on Windows: the second opening as the first" "$(opening 1 <<<"$windows_editor")" \
+  "$(opening 2 <<<"$windows_editor")"
 
 exit "$failed"

@@ -94,6 +94,26 @@ TEST (EditorAutomation, AViewOpensWithAnEmptyStrip)
     EXPECT_EQ (editor.stripDifferences (EditorScreen::capture (*editor.window, 1000), {}), 0);
 }
 
+// What the host's view-colours command reports of a view: the theme's fills, and text in the strip
+// only while it shows a message.
+TEST (EditorAutomation, TheFillsReportSeesTheThemeAndAMessage)
+{
+    OpenEditor editor;
+    ASSERT_NE (editor.window, nullptr);
+    EXPECT_EQ (EditorDesign::describeFills (EditorScreen::capture (*editor.window, 1000)),
+               "window background #323e44\n"
+               "curve view panel #202036\n"
+               "controls panel #202036\n"
+               "message strip #202036\n"
+               "depth knob body #3a3a5c\n"
+               "message strip text none");
+
+    editor.parameter (on).setValueNotifyingHost (0.0f);
+    const auto lines = juce::StringArray::fromLines (EditorDesign::describeFills (editor.waitForStrip (withHelp ("Duck: Off", "duckon"))));
+    EXPECT_EQ (lines[3], "message strip #202036");
+    EXPECT_TRUE (lines[5].startsWith ("message strip text ") && lines[5].endsWith (" pixels")) << lines[5];
+}
+
 TEST (EditorAutomation, DuckToggleAndRatePostTheirMessagesWithHelp)
 {
     OpenEditor editor;

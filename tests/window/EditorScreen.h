@@ -1,6 +1,8 @@
 #pragma once
 
+#include "EditorDesign.h"
 #include "EditorWindow.h"
+#include "ViewPixels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,11 +17,8 @@ namespace EditorScreen
     const juce::Colour darkPanel { 0xff202036 };
     const juce::Colour darkAccent { 0xff00d4ff };
 
-    // The pixel that shows a design point.
-    juce::Point<int> toPixel (juce::Point<float> designPoint, juce::Rectangle<int> view);
-
-    // The pixels that lie wholly inside a design area.
-    juce::Rectangle<int> toPixels (juce::Rectangle<float> designArea, juce::Rectangle<int> view);
+    using EditorDesign::toPixel;
+    using EditorDesign::toPixels;
 
     // Lets the host and the plug-in run their messages (paints included) for a while, then captures the
     // view from the screen.
@@ -30,12 +29,7 @@ namespace EditorScreen
     juce::Image captureWhen (EditorWindow& window, const std::function<bool (const juce::Image&)>& condition,
                              int timeoutMilliseconds = 8000);
 
-    // Whether every channel of the two colours is within `tolerance` levels.
-    bool isClose (juce::Colour a, juce::Colour b, int tolerance);
-
-    // How many pixels of the area differ by more than `tolerance` levels in some channel.
-    int countDifferences (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int tolerance);
-
-    // How many pixels of the area are not (within `tolerance`) the colour.
-    int countOtherThan (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area, int tolerance);
+    using ViewPixels::countDifferences;
+    using ViewPixels::countOtherThan;
+    using ViewPixels::isClose;
 }

@@ -1,42 +1,10 @@
 #include "EditorScreen.h"
+#include "HostCli.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-    struct CommandResult
-    {
-        int exitCode = -1;
-        juce::String output;
-    };
-
-    CommandResult runCli (const juce::StringArray& args)
-    {
-        juce::StringArray command { TAMBERLOW_HOST_CLI };
-        command.addArray (args);
-
-        juce::ChildProcess process;
-        CommandResult result;
-
-        if (process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        {
-            result.output = process.readAllProcessOutput();
-            process.waitForProcessToFinish (120000);
-            result.exitCode = (int) process.getExitCode();
-        }
-
-        return result;
-    }
-
-    // A folder that is removed with everything in it when the object goes.
-    struct TemporaryFolder
-    {
-        TemporaryFolder() { folder.createDirectory(); }
-        ~TemporaryFolder() { folder.deleteRecursively(); }
-
-        juce::File folder { juce::File::createTempFile ("screenshots") };
-    };
-
     // How many pixels of the area are within `tolerance` of the colour.
     int countOf (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area, int tolerance)
     {
@@ -46,8 +14,8 @@ namespace
 
 TEST (ScreenshotCommand, WritesBothThemesAtTheFirstAndTheLargestSizeWithLiveAudio)
 {
-    const TemporaryFolder temp;
-    const auto result = runCli ({ "screenshot", "--out-dir", temp.folder.getFullPathName() });
+    const HostCli::TemporaryFolder temp;
+    const auto result = HostCli::run ({ "screenshot", "--out-dir", temp.folder.getFullPathName() });
     ASSERT_EQ (result.exitCode, 0) << result.output;
 
     struct Expected
@@ -92,7 +60,7 @@ TEST (ScreenshotCommand, WritesBothThemesAtTheFirstAndTheLargestSizeWithLiveAudi
 
 TEST (ScreenshotCommand, NeedsAnOutputFolder)
 {
-    const auto result = runCli ({ "screenshot" });
+    const auto result = HostCli::run ({ "screenshot" });
     EXPECT_EQ (result.exitCode, 2);
     EXPECT_TRUE (result.output.contains ("--out-dir")) << result.output;
 }

@@ -1,9 +1,11 @@
 #include "DescribeCommand.h"
+#include "EditorSizesCommand.h"
 #include "PluginLoader.h"
 #include "RenderCommand.h"
 
 #if ! JUCE_WINDOWS
  #include "ScreenshotCommand.h"
+ #include "ViewColoursCommand.h"
  #include "XDisplay.h"
 #endif
 
@@ -70,7 +72,66 @@ namespace
         return 0;
     }
 
+    int editorSizes (const juce::StringArray& args)
+    {
+        if (args.contains ("--help"))
+        {
+            std::cout << editorSizesUsage();
+            return 0;
+        }
+
+        EditorSizesOptions options;
+        options.plugin = PluginLoader::builtBundle();
+        juce::String error;
+
+        if (! parseEditorSizesOptions (args, options, error))
+            return fail (error, 2);
+
 #if ! JUCE_WINDOWS
+        if (! XDisplay::isAvailable())
+            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
+
+        // Before JUCE (ours or the plug-in's) opens the display.
+        XDisplay::prepareServer();
+#endif
+
+        const juce::ScopedJuceInitialiser_GUI juce;
+        juce::String report;
+
+        if (! reportEditorSizes (options, report, error))
+            return fail (error, 1);
+
+        std::cout << report << std::endl;
+        return 0;
+    }
+
+#if ! JUCE_WINDOWS
+    int viewColours (const juce::StringArray& args)
+    {
+        if (args.contains ("--help"))
+        {
+            std::cout << viewColoursUsage();
+            return 0;
+        }
+
+        juce::Rectangle<int> area;
+        juce::String error;
+
+        if (! parseViewColoursOptions (args, area, error))
+            return fail (error, 2);
+
+        if (! XDisplay::isAvailable())
+            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
+
+        juce::String report;
+
+        if (! reportViewColours (area, report, error))
+            return fail (error, 1);
+
+        std::cout << report << std::endl;
+        return 0;
+    }
+
     int screenshot (const juce::StringArray& args)
     {
         if (args.contains ("--help"))
@@ -122,16 +183,22 @@ int main (int argc, char* argv[])
     if (command == "describe")
         return describe (args);
 
+    if (command == "editor-sizes")
+        return editorSizes (args);
+
 #if ! JUCE_WINDOWS
     if (command == "screenshot")
         return screenshot (args);
+
+    if (command == "view-colours")
+        return viewColours (args);
 #endif
 
     if (command == "--help" || command == "-h" || command == "help")
     {
-        std::cout << renderUsage() << "\n" << describeUsage();
+        std::cout << renderUsage() << "\n" << describeUsage() << "\n" << editorSizesUsage();
 #if ! JUCE_WINDOWS
-        std::cout << "\n" << screenshotUsage();
+        std::cout << "\n" << screenshotUsage() << "\n" << viewColoursUsage();
 #endif
         return 0;
     }
