@@ -59,11 +59,7 @@ namespace
 bool describePlugin (const RenderOptions& options, juce::String& report, juce::String& error)
 {
     PluginLoader loader;
-
-    if (! loader.scan (options.plugin, error))
-        return false;
-
-    auto plugin = loader.createInstance (sampleRate, blockSize, error);
+    auto plugin = loader.load (options.plugin, sampleRate, blockSize, error);
 
     if (plugin == nullptr)
         return false;

@@ -1,6 +1,7 @@
 #include "EditorSizesCommand.h"
 
 #include "EditorWindow.h"
+#include "OptionPairs.h"
 #include "PluginLoader.h"
 
 namespace
@@ -64,28 +65,22 @@ namespace
 
 bool parseEditorSizesOptions (const juce::StringArray& args, EditorSizesOptions& options, juce::String& error)
 {
-    for (int i = 0; i < args.size(); i += 2)
+    const auto apply = [&options] (const juce::String& name, const juce::String& value, juce::String&)
     {
-        const auto& name = args[i];
-
-        if (i + 1 >= args.size())
-        {
-            error = "option '" + name + "' needs a value";
-            return false;
-        }
-
-        const auto& value = args[i + 1];
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (value);
 
         if (name == "--plugin")
-            options.plugin = juce::File::getCurrentWorkingDirectory().getChildFile (value);
+            options.plugin = file;
         else if (name == "--hand-off")
-            options.handOff = juce::File::getCurrentWorkingDirectory().getChildFile (value);
+            options.handOff = file;
         else
-        {
-            error = "unknown option '" + name + "' (see tamberlow-host editor-sizes --help)";
             return false;
-        }
-    }
+
+        return true;
+    };
+
+    if (! parseOptionPairs (args, "editor-sizes", apply, error))
+        return false;
 
     if (options.handOff != juce::File() && ! options.handOff.isDirectory())
     {
@@ -112,11 +107,7 @@ juce::String editorSizesUsage()
 bool reportEditorSizes (const EditorSizesOptions& options, juce::String& report, juce::String& error)
 {
     PluginLoader loader;
-
-    if (! loader.scan (options.plugin, error))
-        return false;
-
-    auto plugin = loader.createInstance (sampleRate, blockSize, error);
+    auto plugin = loader.load (options.plugin, sampleRate, blockSize, error);
 
     if (plugin == nullptr)
         return false;

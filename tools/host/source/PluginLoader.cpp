@@ -45,3 +45,12 @@ std::unique_ptr<juce::AudioPluginInstance> PluginLoader::createInstance (double 
 
     return instance;
 }
+
+std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File& bundle, double sampleRate, int blockSize,
+                                                               juce::String& error)
+{
+    if (! scan (bundle, error))
+        return nullptr;
+
+    return createInstance (sampleRate, blockSize, error);
+}

@@ -20,6 +20,10 @@ public:
     // A new instance of the scanned class, or null with a one-line reason in `error`.
     std::unique_ptr<juce::AudioPluginInstance> createInstance (double sampleRate, int blockSize, juce::String& error);
 
+    // Both steps: scans the bundle and creates an instance, or gives null with the reason in `error`.
+    std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& bundle, double sampleRate, int blockSize,
+                                                     juce::String& error);
+
 private:
     juce::VST3PluginFormat format;
     juce::PluginDescription description;

@@ -64,10 +64,7 @@ namespace
     std::unique_ptr<juce::AudioPluginInstance> loadPlugin (PluginLoader& loader, const RenderOptions& options,
                                                            const juce::AudioFormatReader& reader, juce::String& error)
     {
-        if (! loader.scan (options.plugin, error))
-            return nullptr;
-
-        auto plugin = loader.createInstance (reader.sampleRate, blockSize, error);
+        auto plugin = loader.load (options.plugin, reader.sampleRate, blockSize, error);
 
         if (plugin == nullptr)
             return nullptr;

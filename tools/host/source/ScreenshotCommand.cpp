@@ -2,6 +2,7 @@
 
 #include "EditorWindow.h"
 #include "LivePlayback.h"
+#include "OptionPairs.h"
 #include "PluginLoader.h"
 #include "TestSignalReader.h"
 #include "XDisplay.h"
@@ -58,10 +59,7 @@ namespace
     std::unique_ptr<juce::AudioPluginInstance> loadPlugin (PluginLoader& loader, const ScreenshotOptions& options,
                                                            HostPlayHead& playHead, juce::String& error)
     {
-        if (! loader.scan (options.plugin, error))
-            return nullptr;
-
-        auto plugin = loader.createInstance (sampleRate, blockSize, error);
+        auto plugin = loader.load (options.plugin, sampleRate, blockSize, error);
 
         if (plugin == nullptr)
             return nullptr;
@@ -108,18 +106,8 @@ namespace
 
 bool parseScreenshotOptions (const juce::StringArray& args, ScreenshotOptions& options, juce::String& error)
 {
-    for (int i = 0; i < args.size(); i += 2)
+    const auto apply = [&options] (const juce::String& name, const juce::String& value, juce::String& badValue)
     {
-        const auto& name = args[i];
-
-        if (i + 1 >= args.size())
-        {
-            error = "option '" + name + "' needs a value";
-            return false;
-        }
-
-        const auto& value = args[i + 1];
-
         if (name == "--out-dir")
             options.outputFolder = juce::File::getCurrentWorkingDirectory().getChildFile (value);
         else if (name == "--plugin")
@@ -130,16 +118,18 @@ bool parseScreenshotOptions (const juce::StringArray& args, ScreenshotOptions& o
 
             if (! value.containsOnly ("0123456789.") || options.bpm < 20.0 || options.bpm > 999.0)
             {
-                error = "--bpm must be a number from 20 to 999, not '" + value + "'";
+                badValue = "--bpm must be a number from 20 to 999, not '" + value + "'";
                 return false;
             }
         }
         else
-        {
-            error = "unknown option '" + name + "' (see tamberlow-host screenshot --help)";
             return false;
-        }
-    }
+
+        return true;
+    };
+
+    if (! parseOptionPairs (args, "screenshot", apply, error))
+        return false;
 
     if (options.outputFolder == juce::File())
     {
