@@ -43,10 +43,7 @@ namespace
         }
     };
 
-    double ppqOfBlock (int block)
-    {
-        return block * blockSize * (bpm / 60.0) / sampleRate;
-    }
+    double ppqOfBlock (int block) { return block * blockSize * (bpm / 60.0) / sampleRate; }
 
     void setRaw (TamberlowAudioProcessor& p, const char* id, float raw)
     {
@@ -137,7 +134,8 @@ namespace
 
                 for (int i = 0; i < blockSize; ++i)
                 {
-                    const float gain = duckGainAtPhase (static_cast<float> (phase), depth, attackShare, releaseShare, shape);
+                    const float gain = duckGainAtPhase (static_cast<float> (phase), depth, attackShare, releaseShare,
+                                                        shape);
                     left[i] *= gain;
                     right[i] *= gain;
 
@@ -193,7 +191,10 @@ TableSection engineTable()
     section.baselineColumns = { "x (i) curve", "x (ii) memory" };
     section.rows = {
         { "(a) default parameters", "Engine/Default", { "CurveLoop/Default", "MemoryFloor" }, 1.3 },
-        { "(b) attack 20 %, release 95 %", "Engine/EverySampleInADip", { "CurveLoop/EverySampleInADip", "MemoryFloor" }, 1.3 },
+        { "(b) attack 20 %, release 95 %",
+          "Engine/EverySampleInADip",
+          { "CurveLoop/EverySampleInADip", "MemoryFloor" },
+          1.3 },
         { "(c) effect off", "Engine/Off", { "CurveLoop/Default", "MemoryFloor" } },
         { "(i) curve loop, default parameters", "CurveLoop/Default", { "", "MemoryFloor" } },
         { "(i) curve loop, attack 20 %, release 95 %", "CurveLoop/EverySampleInADip", { "", "MemoryFloor" } },

@@ -82,7 +82,8 @@ void RatioTableReporter::print (const std::vector<TableSection>& sections) const
             put (columnWidth, "%s", "of budget");
 
         const bool hasTargets = std::any_of (section.rows.begin(), section.rows.end(),
-                                             [] (const TableRow& row) { return row.targetRatio > 0.0 || row.targetBudgetShare > 0.0; });
+                                             [] (const TableRow& row)
+                                             { return row.targetRatio > 0.0 || row.targetBudgetShare > 0.0; });
         out << (hasTargets ? "target\n" : "\n");
 
         for (const auto& row : section.rows)

@@ -42,7 +42,7 @@ namespace
 
     std::array<float, 6> rawValues (const TamberlowAudioProcessor& p)
     {
-        return { p.rateParam->load(), p.depthParam->load(), p.attackParam->load(),
+        return { p.rateParam->load(),    p.depthParam->load(), p.attackParam->load(),
                  p.releaseParam->load(), p.shapeParam->load(), p.onParam->load() };
     }
 

@@ -6,11 +6,11 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
- #define TAMBERLOW_SANITIZER_OWNS_ALLOCATOR 1
+#define TAMBERLOW_SANITIZER_OWNS_ALLOCATOR 1
 #elif defined(__has_feature)
- #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  #define TAMBERLOW_SANITIZER_OWNS_ALLOCATOR 1
- #endif
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TAMBERLOW_SANITIZER_OWNS_ALLOCATOR 1
+#endif
 #endif
 
 namespace

@@ -98,9 +98,9 @@ TEST_F (ControlsPanelTest, ChildrenInOrderWithTheirSettings)
 {
     auto& panel = open();
 
-    juce::Component* const order[] = { &panel.duckButton, &panel.rateLabel,    &panel.rateBox,      &panel.depthKnob,
-                                       &panel.depthLabel, &panel.attackKnob,   &panel.attackLabel,  &panel.releaseKnob,
-                                       &panel.releaseLabel, &panel.shapeKnob,  &panel.shapeLabel,   &panel.themeButton,
+    juce::Component* const order[] = { &panel.duckButton,   &panel.rateLabel,  &panel.rateBox,     &panel.depthKnob,
+                                       &panel.depthLabel,   &panel.attackKnob, &panel.attackLabel, &panel.releaseKnob,
+                                       &panel.releaseLabel, &panel.shapeKnob,  &panel.shapeLabel,  &panel.themeButton,
                                        &panel.manualButton };
 
     ASSERT_EQ (panel.getNumChildComponents(), 13);
@@ -117,7 +117,13 @@ TEST_F (ControlsPanelTest, ChildrenInOrderWithTheirSettings)
     EXPECT_EQ (panel.themeButton.getButtonText(), "Dark");
     EXPECT_EQ (panel.manualButton.getButtonText(), "Read the manual");
 
-    struct Knob { juce::Slider& knob; juce::Label& label; const char* name; double min, max, interval; };
+    struct Knob
+    {
+        juce::Slider& knob;
+        juce::Label& label;
+        const char* name;
+        double min, max, interval;
+    };
     const Knob knobs[] = {
         { panel.depthKnob, panel.depthLabel, "Depth", 0.0, 1.0, 0.01 },
         { panel.attackKnob, panel.attackLabel, "Attack", 0.5, 20.0, 0.1 },
@@ -146,7 +152,13 @@ TEST_F (ControlsPanelTest, ChildrenInOrderWithTheirSettings)
 
 TEST_F (ControlsPanelTest, HostChangesUpdateTheControlsAndPost)
 {
-    struct Change { const char* id; float value; const char* text; const char* message; };
+    struct Change
+    {
+        const char* id;
+        float value;
+        const char* text;
+        const char* message;
+    };
     const Change changes[] = {
         { ParamIDs::on, 0.0f, "Off", "Duck: Off" },
         { ParamIDs::on, 0.0f, "Off", nullptr }, // already shown: nothing runs
@@ -236,16 +248,22 @@ TEST_F (ControlsPanelTest, RestoringAStateOnTheMessageThreadPostsNothing)
 
 TEST_F (ControlsPanelTest, ThemeClicksDecideFromTheStoredValue)
 {
-    struct Step { const DuckPalette* palette; const char* stored; const char* word; };
-    struct Case { const char* stored; Step first, second; };
+    struct Step
+    {
+        const DuckPalette* palette;
+        const char* stored;
+        const char* word;
+    };
+    struct Case
+    {
+        const char* stored;
+        Step first, second;
+    };
     const Step toLight { &lightPalette, "0", "Light" };
     const Step toDark { &darkPalette, "1", "Dark" };
     const Case cases[] = {
-        { nullptr, toLight, toDark },
-        { "1", toLight, toDark },
-        { "0", toDark, toLight },
-        { "2", toDark, toLight },
-        { "dark", toDark, toLight }, // not a number
+        { nullptr, toLight, toDark }, { "1", toLight, toDark },    { "0", toDark, toLight },
+        { "2", toDark, toLight },     { "dark", toDark, toLight }, // not a number
     };
 
     for (const auto& c : cases)
@@ -267,7 +285,8 @@ TEST_F (ControlsPanelTest, ThemeClicksDecideFromTheStoredValue)
             EXPECT_EQ (storedTheme (caseHome), step.stored);
             EXPECT_EQ (panel.themeButton.getButtonText(), step.word);
             EXPECT_EQ (shown(), withHelp ("Theme: " + juce::String (step.word), "action.theme"));
-            EXPECT_EQ (editor->messageStrip.messageLabel.findColour (juce::Label::textColourId), step.palette->textColour);
+            EXPECT_EQ (editor->messageStrip.messageLabel.findColour (juce::Label::textColourId),
+                       step.palette->textColour);
             EXPECT_EQ (editor->duckLookAndFeel.findColour (juce::ResizableWindow::backgroundColourId),
                        step.palette->backgroundColour);
         }
@@ -304,7 +323,12 @@ TEST_F (ControlsPanelTest, ManualButtonLaunchesTheManualAndPostsEvenWhenNoBrowse
 {
     const juce::String manualUrl = "https://www.quorvane.com/tamberlow/manual";
 
-    struct Case { const char* what; bool standIn; int exitCode; };
+    struct Case
+    {
+        const char* what;
+        bool standIn;
+        int exitCode;
+    };
     const Case cases[] = {
         { "browser opens", true, 0 },
         { "browser fails", true, 1 },
@@ -326,7 +350,7 @@ TEST_F (ControlsPanelTest, ManualButtonLaunchesTheManualAndPostsEvenWhenNoBrowse
         {
             const auto script = bin.getChildFile ("xdg-open");
             script.replaceWithText ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.getFullPathName() + "'\nexit "
-                                    + juce::String (c.exitCode) + "\n",
+                                        + juce::String (c.exitCode) + "\n",
                                     false, false, "\n");
             ASSERT_TRUE (script.setExecutePermission (true));
         }
@@ -354,21 +378,40 @@ TEST_F (ControlsPanelTest, ManualButtonLaunchesTheManualAndPostsEvenWhenNoBrowse
 TEST_F (ControlsPanelTest, LayoutFollowsTheIntegerRules)
 {
     using R = juce::Rectangle<int>;
-    struct Layout { int w, h; R duck, rateLabel, rateBox, knob[4], label[4], theme, manual; };
+    struct Layout
+    {
+        int w, h;
+        R duck, rateLabel, rateBox, knob[4], label[4], theme, manual;
+    };
     const Layout layouts[] = {
-        { 240, 380, R (14, 14, 70, 24), R (96, 14, 44, 24), R (146, 14, 80, 24),
+        { 240,
+          380,
+          R (14, 14, 70, 24),
+          R (96, 14, 44, 24),
+          R (146, 14, 80, 24),
           { R (28, 70, 78, 78), R (134, 70, 78, 78), R (28, 200, 78, 78), R (134, 200, 78, 78) },
           { R (14, 150, 106, 18), R (120, 150, 106, 18), R (14, 280, 106, 18), R (120, 280, 106, 18) },
-          R (156, 342, 70, 24), R (14, 342, 134, 24) },
+          R (156, 342, 70, 24),
+          R (14, 342, 134, 24) },
         // One wider: both divisions truncate, so the columns stay as they were.
-        { 241, 380, R (14, 14, 70, 24), R (97, 14, 44, 24), R (147, 14, 80, 24),
+        { 241,
+          380,
+          R (14, 14, 70, 24),
+          R (97, 14, 44, 24),
+          R (147, 14, 80, 24),
           { R (28, 70, 78, 78), R (134, 70, 78, 78), R (28, 200, 78, 78), R (134, 200, 78, 78) },
           { R (14, 150, 106, 18), R (120, 150, 106, 18), R (14, 280, 106, 18), R (120, 280, 106, 18) },
-          R (157, 342, 70, 24), R (14, 342, 135, 24) },
-        { 301, 420, R (14, 14, 70, 24), R (157, 14, 44, 24), R (207, 14, 80, 24),
+          R (157, 342, 70, 24),
+          R (14, 342, 135, 24) },
+        { 301,
+          420,
+          R (14, 14, 70, 24),
+          R (157, 14, 44, 24),
+          R (207, 14, 80, 24),
           { R (43, 70, 78, 78), R (179, 70, 78, 78), R (43, 200, 78, 78), R (179, 200, 78, 78) },
           { R (14, 150, 136, 18), R (150, 150, 136, 18), R (14, 280, 136, 18), R (150, 280, 136, 18) },
-          R (217, 382, 70, 24), R (14, 382, 195, 24) },
+          R (217, 382, 70, 24),
+          R (14, 382, 195, 24) },
     };
 
     auto& panel = open();

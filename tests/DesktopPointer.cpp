@@ -51,7 +51,8 @@ bool DesktopPointer::moveTo (juce::Point<int> screenPosition, const juce::Compon
         // A move without the button arrives as a move (or an enter), with the button held as a drag.
         if (waitFor ({ Kind::move, Kind::drag, Kind::enter }, position))
             return expectedUnder == nullptr
-                || pumpMessagesUntil ([&] { return source.getComponentUnderMouse() == expectedUnder; }, eventTimeoutMs);
+                   || pumpMessagesUntil ([&] { return source.getComponentUnderMouse() == expectedUnder; },
+                                         eventTimeoutMs);
     }
 
     return false;
@@ -82,17 +83,16 @@ bool DesktopPointer::release()
 
 bool DesktopPointer::waitFor (std::initializer_list<Kind> kinds, juce::Point<int> where)
 {
-    return pumpMessagesUntil ([&]
-    {
-        for (const auto& e : events)
-            for (auto kind : kinds)
-                if (e.first == kind && e.second.getDistanceFrom (where) <= 1)
-                    return true;
-        return false;
-    }, eventTimeoutMs);
+    return pumpMessagesUntil (
+        [&]
+        {
+            for (const auto& e : events)
+                for (auto kind : kinds)
+                    if (e.first == kind && e.second.getDistanceFrom (where) <= 1)
+                        return true;
+            return false;
+        },
+        eventTimeoutMs);
 }
 
-void DesktopPointer::note (Kind kind, const juce::MouseEvent& e)
-{
-    events.add ({ kind, e.getScreenPosition() });
-}
+void DesktopPointer::note (Kind kind, const juce::MouseEvent& e) { events.add ({ kind, e.getScreenPosition() }); }

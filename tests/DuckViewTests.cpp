@@ -47,7 +47,8 @@ namespace
     };
 
     // Pixel rows [top, bottom) of a column, all of one colour.
-    void expectColumnRun (const juce::Image& image, int x, int top, int bottom, juce::Colour expected, int tolerance = 1)
+    void expectColumnRun (const juce::Image& image, int x, int top, int bottom, juce::Colour expected,
+                          int tolerance = 1)
     {
         for (int y = top; y < bottom; ++y)
         {
@@ -120,7 +121,7 @@ TEST_F (DuckViewTest, CurveFollowsTheGainFunction)
         {
             const auto c = image.getPixelAt (x, y);
             const float t = (c.getFloatBlue() - palette.panelColour.getFloatBlue())
-                          / (palette.accentColour.getFloatBlue() - palette.panelColour.getFloatBlue());
+                            / (palette.accentColour.getFloatBlue() - palette.panelColour.getFloatBlue());
             if (t > 0.02f)
             {
                 sum += t * ((float) y + 0.5f);
@@ -163,10 +164,23 @@ TEST_F (DuckViewTest, LevelBars)
     // Slice 10 spans x 49.08 to 52.79: columns 50 and 51 lie wholly inside it. A bar of level v rises
     // sqrt(v) * 356 from the bottom edge at 368 (0.25 reaches row 190). Row ranges are [first, end);
     // rows cut by an edge are left out.
-    struct Range { int first, end; };
-    struct Row { const char* what; float in, out; Range empty, input, output; };
+    struct Range
+    {
+        int first, end;
+    };
+    struct Row
+    {
+        const char* what;
+        float in, out;
+        Range empty, input, output;
+    };
     const Row rows[] = {
-        { "input 0.25, output 0: darker input bar of half the plot height", 0.25f, 0.0f, { 14, 190 }, { 190, 368 }, {} },
+        { "input 0.25, output 0: darker input bar of half the plot height",
+          0.25f,
+          0.0f,
+          { 14, 190 },
+          { 190, 368 },
+          {} },
         { "input 1, output 0.25: input part above the output part", 1.0f, 0.25f, {}, { 14, 190 }, { 190, 368 } },
         { "output equal to input: output part only", 0.25f, 0.25f, { 14, 190 }, {}, { 190, 368 } },
         { "output above input: output part only, at the output height", 0.25f, 0.5f, { 14, 116 }, {}, { 117, 368 } },

@@ -71,17 +71,22 @@ TEST (Editor, ScalesTheDesignIntoTheWindow)
     TamberlowAudioProcessor processor;
     TamberlowAudioProcessorEditor editor (processor);
 
-    struct Row { int w, h; float scale; int xOffset; };
+    struct Row
+    {
+        int w, h;
+        float scale;
+        int xOffset;
+    };
     const Row rows[] = {
-        { 629, 435, 435.0f / 458.0f, 0 },  // the first size, a little off the ratio
-        { 1324, 916, 2.0f, 0 },            // maximum
-        { 496, 344, 496.0f / 662.0f, 0 },  // minimum
+        { 629, 435, 435.0f / 458.0f, 0 }, // the first size, a little off the ratio
+        { 1324, 916, 2.0f, 0 },           // maximum
+        { 496, 344, 496.0f / 662.0f, 0 }, // minimum
         { 800, 458, 1.0f, 69 },
-        { 801, 458, 1.0f, 69 },            // the odd pixel goes to the right
+        { 801, 458, 1.0f, 69 }, // the odd pixel goes to the right
         { 663, 458, 1.0f, 0 },
-        { 662, 600, 1.0f, 0 },             // never offset vertically
+        { 662, 600, 1.0f, 0 },               // never offset vertically
         { 1000, 300, 300.0f / 458.0f, 283 }, // content 434 wide
-        { 0, 0, 1.0f / 662.0f, 0 },        // 0 counts as 1
+        { 0, 0, 1.0f / 662.0f, 0 },          // 0 counts as 1
     };
 
     for (const auto& row : rows)
@@ -125,7 +130,7 @@ TEST (Editor, BackgroundShowsBesideAndBelowTheDesign)
     for (int x : { 0, 68, 69 + 15, 801 - 70, 800 })
         EXPECT_EQ (image.getPixelAt (x, 200), p.backgroundColour) << x;
     EXPECT_EQ (image.getPixelAt (69 + 19, 30), p.panelColour);
-    EXPECT_EQ (image.getPixelAt (69 + 410, 30), p.panelColour); // controls panel
+    EXPECT_EQ (image.getPixelAt (69 + 410, 30), p.panelColour);  // controls panel
     EXPECT_EQ (image.getPixelAt (69 + 300, 430), p.panelColour); // message strip
 
     // 662 x 600: a band 142 high below the design.
@@ -140,7 +145,12 @@ TEST (Editor, ThemeOnOpen)
 {
     const PaletteGuard guard;
 
-    struct Case { const char* stored; const DuckPalette* palette; const char* buttonText; };
+    struct Case
+    {
+        const char* stored;
+        const DuckPalette* palette;
+        const char* buttonText;
+    };
     const Case cases[] = {
         { nullptr, &darkPalette, "Dark" },
         { "1", &darkPalette, "Dark" },
@@ -175,7 +185,11 @@ TEST (Editor, ApplyThemeSetsTheFourteenColoursOverAFreshScheme)
     TamberlowAudioProcessorEditor editor (processor);
     auto& lnf = editor.duckLookAndFeel;
 
-    struct Row { int id; juce::Colour DuckPalette::*field; };
+    struct Row
+    {
+        int id;
+        juce::Colour DuckPalette::*field;
+    };
     const Row rows[] = {
         { juce::ResizableWindow::backgroundColourId, &DuckPalette::backgroundColour },
         { juce::Label::textColourId, &DuckPalette::textColour },
@@ -193,9 +207,10 @@ TEST (Editor, ApplyThemeSetsTheFourteenColoursOverAFreshScheme)
     };
 
     // Colours that applyTheme leaves to the scheme.
-    const int schemeIds[] = { juce::Slider::thumbColourId, juce::Slider::trackColourId, juce::ScrollBar::thumbColourId,
-                              juce::TextEditor::backgroundColourId, juce::ToggleButton::tickColourId,
-                              juce::Label::backgroundColourId, juce::PopupMenu::headerTextColourId };
+    const int schemeIds[] = { juce::Slider::thumbColourId,        juce::Slider::trackColourId,
+                              juce::ScrollBar::thumbColourId,     juce::TextEditor::backgroundColourId,
+                              juce::ToggleButton::tickColourId,   juce::Label::backgroundColourId,
+                              juce::PopupMenu::headerTextColourId };
 
     const auto checkPalette = [&] (const DuckPalette& p)
     {

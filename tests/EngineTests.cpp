@@ -1,6 +1,6 @@
 #include "ReferenceEngine.h"
-#include "TestPlayHead.h"
 #include "SetRawParameter.h"
+#include "TestPlayHead.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,14 @@ namespace
 
 TEST (Engine, CycleLengthFollowsTempoAndRate)
 {
-    struct Case { double sampleRate; int rate; double seconds; };
+    struct Case
+    {
+        double sampleRate;
+        int rate;
+        double seconds;
+    };
     const Case cases[] = {
-        { 44100.0, 2, 0.5 }, { 48000.0, 2, 0.5 }, { 96000.0, 2, 0.5 },
-        { 48000.0, 0, 2.0 }, { 48000.0, 4, 0.125 },
+        { 44100.0, 2, 0.5 }, { 48000.0, 2, 0.5 }, { 96000.0, 2, 0.5 }, { 48000.0, 0, 2.0 }, { 48000.0, 4, 0.125 },
     };
 
     for (const auto& c : cases)
@@ -60,7 +64,12 @@ TEST (Engine, CycleLengthFollowsTempoAndRate)
 
 TEST (Engine, SynchronisedPhaseFromHostPosition)
 {
-    struct Case { int rate; double ppq; double expected; };
+    struct Case
+    {
+        int rate;
+        double ppq;
+        double expected;
+    };
     const Case cases[] = {
         { 0, -1.0, 0.75 }, { 0, 5.0, 0.25 }, { 2, 3.0, 0.0 }, { 2, 3.25, 0.25 }, { 4, 0.125, 0.5 }, { 1, -0.5, 0.75 },
     };
@@ -266,7 +275,7 @@ TEST (Engine, SwitchingOffGlidesBackToUnity)
     process (p, b);
 
     const float* out = b.getReadPointer (0);
-    EXPECT_FLOAT_EQ (out[0], (1.0f - start) * p.smoothingCoeff + start);     // one smoother step, not a jump
+    EXPECT_FLOAT_EQ (out[0], (1.0f - start) * p.smoothingCoeff + start); // one smoother step, not a jump
     EXPECT_NEAR (out[twoMs - 1], 1.0f - (1.0f - start) * std::exp (-1.0f), 0.01f);
     for (int i = 1; i < b.getNumSamples(); ++i)
         ASSERT_GE (out[i], out[i - 1]);
@@ -452,7 +461,16 @@ TEST (Engine, HostileHostValuesKeepPhaseAndOutputSane)
     const float finf = std::numeric_limits<float>::infinity();
     const float fnan = std::numeric_limits<float>::quiet_NaN();
 
-    struct Case { const char* what; double sampleRate; double bpm; bool playing; double ppq; int blockSize; float input; };
+    struct Case
+    {
+        const char* what;
+        double sampleRate;
+        double bpm;
+        bool playing;
+        double ppq;
+        int blockSize;
+        float input;
+    };
     const Case cases[] = {
         { "tempo NaN", 48000.0, nan, false, 0.0, 512, 0.5f },
         { "tempo +inf", 48000.0, inf, false, 0.0, 512, 0.5f },

@@ -40,15 +40,16 @@ namespace
         return 1.0f - product;
     }
 
-    bool sameBits (float a, float b)
-    {
-        return std::memcmp (&a, &b, sizeof (float)) == 0;
-    }
+    bool sameBits (float a, float b) { return std::memcmp (&a, &b, sizeof (float)) == 0; }
 }
 
 TEST (GainCurve, Edges)
 {
-    struct Case { const char* what; float phase, depth, attack, release, shape, expected; };
+    struct Case
+    {
+        const char* what;
+        float phase, depth, attack, release, shape, expected;
+    };
     const Case cases[] = {
         { "phase 0 is unity", 0.0f, 0.8f, 0.02f, 0.45f, -0.4f, 1.0f },
         { "phase A is the bottom", 0.02f, 0.8f, 0.02f, 0.45f, -0.4f, 1.0f - 0.8f },
@@ -67,7 +68,8 @@ TEST (GainCurve, Edges)
     for (const auto& c : cases)
     {
         EXPECT_EQ (duckGainAtPhase (c.phase, c.depth, c.attack, c.release, c.shape), c.expected) << c.what;
-        EXPECT_EQ (DuckGainCurve (c.depth, c.attack, c.release, c.shape).gainAt (c.phase), c.expected) << c.what << " (per block)";
+        EXPECT_EQ (DuckGainCurve (c.depth, c.attack, c.release, c.shape).gainAt (c.phase), c.expected)
+            << c.what << " (per block)";
     }
 
     // With the release capped (20 % + 95 % > 100 %), the rising segment still runs just before phase 1.

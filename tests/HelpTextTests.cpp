@@ -15,7 +15,11 @@ namespace
         "renders '<message> - <description>'. ASCII hyphens only (JUCE's default font has no em-dash glyph). Keys "
         "match APVTS param IDs for parameter controls, or 'action.*' for action buttons and non-param widgets.";
 
-    struct HelpEntry { const char* key; const char* text; };
+    struct HelpEntry
+    {
+        const char* key;
+        const char* text;
+    };
 
     const HelpEntry helpEntries[] = {
         { "duckon", "Turns ducking on or off. Off leaves the audio untouched, handy for A/B." },
@@ -109,14 +113,14 @@ TEST (HelpResource, NamedResourceMatchesByHashOnly)
         hash = 31u * hash + (juce::uint32) (juce::int32) (signed char) *p;
     EXPECT_EQ (hash, 1297102630u);
 
-    struct Case { const char* name; bool found; };
+    struct Case
+    {
+        const char* name;
+        bool found;
+    };
     const Case cases[] = {
-        { "help_json", true },
-        { "iFlp_json", true }, // same hash: ('i' - 'h') * 31 == 'e' - 'F'
-        { "help.json", false },
-        { "HELP_JSON", false },
-        { "", false },
-        { nullptr, false },
+        { "help_json", true },  { "iFlp_json", true }, // same hash: ('i' - 'h') * 31 == 'e' - 'F'
+        { "help.json", false }, { "HELP_JSON", false }, { "", false }, { nullptr, false },
     };
 
     for (const auto& c : cases)
@@ -169,14 +173,21 @@ TEST (HelpText, LoadedMapHoldsTheEightTexts)
 
 TEST (HelpText, ParserOnOddTexts)
 {
-    struct Case { const char* what; std::string json; std::vector<std::pair<std::string, juce::String>> expected; };
+    struct Case
+    {
+        const char* what;
+        std::string json;
+        std::vector<std::pair<std::string, juce::String>> expected;
+    };
     const Case cases[] = {
         { "unparsable", "{ \"duckon\": \"text\", ", {} },
         { "not json at all", "duckon = text", {} },
         { "array", "[ { \"duckon\": \"text\" } ]", {} },
         { "plain string", "\"duckon\"", {} },
         { "empty object", "{}", {} },
-        { "duplicated key keeps the last", "{ \"duckon\": \"first\", \"duckon\": \"second\" }", { { "duckon", "second" } } },
+        { "duplicated key keeps the last",
+          "{ \"duckon\": \"first\", \"duckon\": \"second\" }",
+          { { "duckon", "second" } } },
         { "number value", "{ \"duckon\": 42, \"duckrate\": 0.5 }", { { "duckon", "42" }, { "duckrate", "0.5" } } },
         { "comment only", "{ \"_comment\": \"note\" }", {} },
         { "comment differing in case is kept", "{ \"_Comment\": \"note\" }", { { "_Comment", "note" } } },
@@ -210,12 +221,13 @@ TEST (HelpText, ParserTakesExactlyTheGivenBytes)
 TEST (HelpText, MapIsBuiltOnceAndNotForAnEmptyKey)
 {
     std::atomic<int> builds { 0 };
-    HelpTextCache cache ([&builds]
-                         {
-                             ++builds;
-                             std::this_thread::sleep_for (std::chrono::milliseconds (50));
-                             return HelpMap { { "key", "text" } };
-                         });
+    HelpTextCache cache (
+        [&builds]
+        {
+            ++builds;
+            std::this_thread::sleep_for (std::chrono::milliseconds (50));
+            return HelpMap { { "key", "text" } };
+        });
 
     EXPECT_EQ (cache.lookup (""), juce::String());
     EXPECT_EQ (cache.lookup (juce::StringRef()), juce::String());
@@ -242,11 +254,12 @@ TEST (HelpText, MapIsBuiltOnceAndNotForAnEmptyKey)
 TEST (HelpText, EmptyMapStaysEmpty)
 {
     int builds = 0;
-    HelpTextCache cache ([&builds]
-                         {
-                             ++builds;
-                             return parseHelpMap ("[1, 2]", 6);
-                         });
+    HelpTextCache cache (
+        [&builds]
+        {
+            ++builds;
+            return parseHelpMap ("[1, 2]", 6);
+        });
 
     for (const auto& entry : helpEntries)
         EXPECT_EQ (cache.lookup (entry.key), juce::String());

@@ -8,7 +8,8 @@
 // Largest per-channel difference between two colours (alpha included).
 inline int colourDistance (juce::Colour a, juce::Colour b)
 {
-    const int d[] = { std::abs ((int) a.getAlpha() - (int) b.getAlpha()), std::abs ((int) a.getRed() - (int) b.getRed()),
+    const int d[] = { std::abs ((int) a.getAlpha() - (int) b.getAlpha()),
+                      std::abs ((int) a.getRed() - (int) b.getRed()),
                       std::abs ((int) a.getGreen() - (int) b.getGreen()),
                       std::abs ((int) a.getBlue() - (int) b.getBlue()) };
     return juce::jmax (d[0], d[1], d[2], d[3]);

@@ -29,7 +29,10 @@ namespace
         const DuckPalette* saved = currentPalette;
     };
 
-    struct DotCentre { float x = 0.0f, y = 0.0f, weight = 0.0f; };
+    struct DotCentre
+    {
+        float x = 0.0f, y = 0.0f, weight = 0.0f;
+    };
 
     // Centre of the accent-coloured dot: each pixel near the expected centre is weighted by how far its
     // colour has moved from the body colour towards the accent colour.
@@ -76,7 +79,12 @@ TEST (LookAndFeel, KnobWorkedExampleInBothPalettes)
     juce::Slider slider;
     const float pi = juce::MathConstants<float>::pi;
 
-    struct Position { float proportion; float dotX; float dotY; };
+    struct Position
+    {
+        float proportion;
+        float dotX;
+        float dotY;
+    };
     const Position positions[] = { { 0.0f, 24.60f, 58.82f }, { 0.5f, 39.0f, 14.5f }, { 1.0f, 53.40f, 58.82f } };
 
     for (const auto* palette : { &darkPalette, &lightPalette })
@@ -99,8 +107,8 @@ TEST (LookAndFeel, KnobWorkedExampleInBothPalettes)
             EXPECT_EQ (image.getPixelAt (39, 1).getAlpha(), 0);
             EXPECT_EQ (image.getPixelAt (76, 39).getAlpha(), 0);
 
-            for (const auto& ringPixel : { juce::Point<int> (39, 3), juce::Point<int> (3, 39), juce::Point<int> (74, 39),
-                                           juce::Point<int> (39, 74) })
+            for (const auto& ringPixel : { juce::Point<int> (39, 3), juce::Point<int> (3, 39),
+                                           juce::Point<int> (74, 39), juce::Point<int> (39, 74) })
             {
                 const auto c = image.getPixelAt (ringPixel.x, ringPixel.y);
                 EXPECT_LE (colourDistance (c.withAlpha ((juce::uint8) 255), palette->gridColour), 2)
@@ -169,7 +177,12 @@ TEST (LookAndFeel, ButtonFacePlainHighlightedAndDown)
     button.setBounds (0, 0, 100, 24);
 
     const auto face = darkPalette.controlColour;
-    struct Case { const char* what; bool enabled, highlighted, down; juce::Colour expected; };
+    struct Case
+    {
+        const char* what;
+        bool enabled, highlighted, down;
+        juce::Colour expected;
+    };
     const Case cases[] = {
         { "plain", true, false, false, face },
         { "highlighted", true, true, false, face.contrasting (0.05f) },

@@ -39,10 +39,7 @@ namespace
         static juce::Point<int> centreOf (const juce::Component& c) { return c.getScreenBounds().getCentre(); }
 
         // A spot on the panel's own background, between the knob rows.
-        juce::Point<int> panelBackground() const
-        {
-            return panel.localPointToGlobal (juce::Point<int> (120, 186));
-        }
+        juce::Point<int> panelBackground() const { return panel.localPointToGlobal (juce::Point<int> (120, 186)); }
 
         const DuckPalette* savedPalette = currentPalette;
         TamberlowAudioProcessor processor;
@@ -56,7 +53,14 @@ TEST_F (PointerTest, AutomationPostsOnlyWhileThePointerRestsOnThatKnob)
 {
     ASSERT_EQ (editor.getScreenBounds(), juce::Rectangle<int> (100, 100, 629, 435));
 
-    struct Knob { juce::Slider& knob; juce::Slider& neighbour; const char* id; float away, value; const char* message; };
+    struct Knob
+    {
+        juce::Slider& knob;
+        juce::Slider& neighbour;
+        const char* id;
+        float away, value;
+        const char* message;
+    };
     const Knob knobs[] = {
         { panel.depthKnob, panel.attackKnob, ParamIDs::depth, 0.5f, 0.35f, "Depth: 35%" },
         { panel.attackKnob, panel.releaseKnob, ParamIDs::attack, 5.0f, 2.0f, "Attack: 2.0%" },
@@ -70,7 +74,7 @@ TEST_F (PointerTest, AutomationPostsOnlyWhileThePointerRestsOnThatKnob)
 
         // Elsewhere: on another knob, on the panel itself.
         const std::pair<juce::Point<int>, juce::Component*> elsewhere[] = { { centreOf (k.neighbour), &k.neighbour },
-                                                                             { panelBackground(), &panel } };
+                                                                            { panelBackground(), &panel } };
         for (const auto& [spot, under] : elsewhere)
         {
             ASSERT_TRUE (pointer.moveTo (spot, under));
@@ -99,7 +103,8 @@ TEST_F (PointerTest, AutomationPostsOnlyWhileThePointerRestsOnThatKnob)
 TEST_F (PointerTest, DragThatLeavesTheKnobKeepsPostingUntilReleased)
 {
     auto& knob = panel.depthKnob;
-    const auto message = [&knob] { return withHelp ("Depth: " + formatDepthPercent (knob.getValue()), ParamIDs::depth); };
+    const auto message = [&knob]
+    { return withHelp ("Depth: " + formatDepthPercent (knob.getValue()), ParamIDs::depth); };
     const auto start = centreOf (knob);
 
     ASSERT_TRUE (pointer.moveTo (start, &knob));
@@ -107,7 +112,11 @@ TEST_F (PointerTest, DragThatLeavesTheKnobKeepsPostingUntilReleased)
     EXPECT_TRUE (knob.isMouseButtonDown());
 
     // First within the knob, then past its edge, then out of the panel into the curve view.
-    struct Step { juce::Point<int> offset; bool onKnob; };
+    struct Step
+    {
+        juce::Point<int> offset;
+        bool onKnob;
+    };
     const Step steps[] = { { { 0, 20 }, true }, { { 60, 45 }, false }, { { -150, 60 }, false } };
 
     for (const auto& step : steps)

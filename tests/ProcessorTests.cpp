@@ -6,7 +6,13 @@ TEST (Processor, ParametersInLayoutOrderWithDefaults)
 {
     TamberlowAudioProcessor p;
 
-    struct Expected { const char* id; const char* name; float raw; float normalised; };
+    struct Expected
+    {
+        const char* id;
+        const char* name;
+        float raw;
+        float normalised;
+    };
     const Expected expected[] = {
         { "duckrate", "Rate", 2.0f, 0.5f },
         { "duckdepth", "Depth", 0.8f, 0.8f },
@@ -19,7 +25,9 @@ TEST (Processor, ParametersInLayoutOrderWithDefaults)
     const auto& params = p.getParameters();
     ASSERT_EQ (params.size(), 6);
 
-    std::atomic<float>* handles[] = { p.rateParam, p.depthParam, p.attackParam, p.releaseParam, p.shapeParam, p.onParam };
+    std::atomic<float>* handles[] = {
+        p.rateParam, p.depthParam, p.attackParam, p.releaseParam, p.shapeParam, p.onParam
+    };
 
     for (int i = 0; i < 6; ++i)
     {
@@ -52,7 +60,11 @@ TEST (Processor, FloatRangesAndSteps)
 {
     TamberlowAudioProcessor p;
 
-    struct Expected { const char* id; float start, end, interval; };
+    struct Expected
+    {
+        const char* id;
+        float start, end, interval;
+    };
     const Expected expected[] = {
         { "duckdepth", 0.0f, 1.0f, 0.01f },
         { "duckattack", 0.5f, 20.0f, 0.1f },
@@ -134,7 +146,12 @@ TEST (Processor, BusLayoutAcceptance)
         return l;
     };
 
-    struct Case { const char* what; Layout layout; bool accepted; };
+    struct Case
+    {
+        const char* what;
+        Layout layout;
+        bool accepted;
+    };
     const Case cases[] = {
         { "mono/mono", layout ({ Set::mono() }, { Set::mono() }), true },
         { "stereo/stereo", layout ({ Set::stereo() }, { Set::stereo() }), true },
@@ -145,7 +162,8 @@ TEST (Processor, BusLayoutAcceptance)
         { "stereo in, no output bus", layout ({ Set::stereo() }, {}), false },
         { "5.1/5.1", layout ({ Set::create5point1() }, { Set::create5point1() }), false },
         { "discrete 1/discrete 1", layout ({ Set::discreteChannels (1) }, { Set::discreteChannels (1) }), false },
-        { "stereo/stereo, extra buses ignored", layout ({ Set::stereo(), Set::mono() }, { Set::stereo(), Set::quadraphonic() }), true },
+        { "stereo/stereo, extra buses ignored",
+          layout ({ Set::stereo(), Set::mono() }, { Set::stereo(), Set::quadraphonic() }), true },
     };
 
     TamberlowAudioProcessor p;

@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
-#include "TestPlayHead.h"
 #include "SetRawParameter.h"
+#include "TestPlayHead.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +62,26 @@ TEST (RealTime, ProcessBlockAllocatesNothingInAnyTransportSituation)
     };
 
     const Situation situations[] = {
-        { "playing", [] (Rig& r, int block) { r.head.playing = true; r.head.ppq = block * 0.37; } },
+        { "playing",
+          [] (Rig& r, int block)
+          {
+              r.head.playing = true;
+              r.head.ppq = block * 0.37;
+          } },
         { "stopped", [] (Rig& r, int) { r.head.playing = false; } },
         { "no play head", [] (Rig& r, int) { r.processor.setPlayHead (nullptr); } },
         { "play head without position", [] (Rig& r, int) { r.head.hasPosition = false; } },
         { "playing without position", [] (Rig& r, int) { r.head.ppq = {}; } },
         { "no tempo", [] (Rig& r, int) { r.head.bpm = {}; } },
-        { "tempo changes", [] (Rig& r, int block) { r.head.bpm = 40.0 + (block * 37) % 260; r.head.ppq = block * 0.5; } },
+        { "tempo changes",
+          [] (Rig& r, int block)
+          {
+              r.head.bpm = 40.0 + (block * 37) % 260;
+              r.head.ppq = block * 0.5;
+          } },
         { "rate changes", [] (Rig& r, int block) { setRaw (r.processor, ParamIDs::rate, (float) (block % 5)); } },
-        { "every parameter changes", [] (Rig& r, int block)
+        { "every parameter changes",
+          [] (Rig& r, int block)
           {
               setRaw (r.processor, ParamIDs::depth, r.random.nextFloat());
               setRaw (r.processor, ParamIDs::attack, 0.5f + 19.5f * r.random.nextFloat());
@@ -79,7 +90,8 @@ TEST (RealTime, ProcessBlockAllocatesNothingInAnyTransportSituation)
               setRaw (r.processor, ParamIDs::on, (float) (block % 2));
           } },
         { "effect off", [] (Rig& r, int) { setRaw (r.processor, ParamIDs::on, 0.0f); } },
-        { "hostile transport", [] (Rig& r, int block)
+        { "hostile transport",
+          [] (Rig& r, int block)
           {
               const double odd[] = { std::nan (""), HUGE_VAL, -HUGE_VAL, -120.0, 0.0, 1.0e9, 1.0e15, -1.0e15 };
               r.head.bpm = odd[block % 8];

@@ -70,10 +70,7 @@ RealTimeWatch::RealTimeWatch()
     watching = true;
 }
 
-RealTimeWatch::~RealTimeWatch()
-{
-    watching = false;
-}
+RealTimeWatch::~RealTimeWatch() { watching = false; }
 
 int RealTimeWatch::allocations() const { return allocationCount; }
 int RealTimeWatch::locks() const { return lockCount; }

@@ -1,6 +1,6 @@
 #include "RealTimeWatch.h"
-#include "TestPlayHead.h"
 #include "SetRawParameter.h"
+#include "TestPlayHead.h"
 #include "processor/PluginProcessor.h"
 
 #include <gtest/gtest.h>

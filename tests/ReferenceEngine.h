@@ -11,7 +11,12 @@
 
 struct ReferenceEngine
 {
-    struct Params { int rate = 2; float depth = 0.8f, attack = 2.0f, release = 45.0f, shape = -0.4f; bool on = true; };
+    struct Params
+    {
+        int rate = 2;
+        float depth = 0.8f, attack = 2.0f, release = 45.0f, shape = -0.4f;
+        bool on = true;
+    };
 
     double sampleRate = 44100.0;
     float coeff = 0.0f;
@@ -29,8 +34,8 @@ struct ReferenceEngine
     }
 
     // Processes one block in place; hostPpq < 0 with `synced` false means free-running.
-    void process (std::vector<std::vector<float>>& channels, int numSamples, const Params& p, double tempo,
-                  bool synced, double ppq)
+    void process (std::vector<std::vector<float>>& channels, int numSamples, const Params& p, double tempo, bool synced,
+                  double ppq)
     {
         static constexpr double beatsTable[] = { 4.0, 2.0, 1.0, 0.5, 0.25 };
         bpm = tempo;

@@ -7,7 +7,7 @@ namespace
 {
     std::array<float, 6> rawValues (const TamberlowAudioProcessor& p)
     {
-        return { p.rateParam->load(), p.depthParam->load(), p.attackParam->load(),
+        return { p.rateParam->load(),    p.depthParam->load(), p.attackParam->load(),
                  p.releaseParam->load(), p.shapeParam->load(), p.onParam->load() };
     }
 
@@ -34,7 +34,11 @@ namespace
     struct RestoreWatcher final : juce::AudioProcessorValueTreeState::Listener
     {
         explicit RestoreWatcher (TamberlowAudioProcessor& proc) : p (proc) {}
-        void parameterChanged (const juce::String&, float) override { sawRaisedFlag = sawRaisedFlag || p.isRestoringState.load(); ++changes; }
+        void parameterChanged (const juce::String&, float) override
+        {
+            sawRaisedFlag = sawRaisedFlag || p.isRestoringState.load();
+            ++changes;
+        }
         TamberlowAudioProcessor& p;
         bool sawRaisedFlag = false;
         int changes = 0;
@@ -69,7 +73,8 @@ TEST (SavedState, LayoutOfTheBlock)
         ids.add (param->getStringAttribute ("id"));
     }
     ids.sort (false);
-    EXPECT_EQ (ids, juce::StringArray ({ "duckattack", "duckdepth", "duckon", "duckrate", "duckrelease", "duckshape" }));
+    EXPECT_EQ (ids,
+               juce::StringArray ({ "duckattack", "duckdepth", "duckon", "duckrate", "duckrelease", "duckshape" }));
 }
 
 TEST (SavedState, RoundTripIsExactAndByteIdentical)
@@ -113,7 +118,8 @@ TEST (SavedState, RootTagMatchedIgnoringCase)
 
 TEST (SavedState, RejectedBlocksChangeNothing)
 {
-    auto withBytes = [] (std::initializer_list<uint8_t> bytes) { return juce::MemoryBlock (bytes.begin(), bytes.size()); };
+    auto withBytes = [] (std::initializer_list<uint8_t> bytes)
+    { return juce::MemoryBlock (bytes.begin(), bytes.size()); };
 
     auto valid = blockFromXml (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/></Tamberlow>)");
     auto otherMagic = valid;
@@ -129,13 +135,19 @@ TEST (SavedState, RejectedBlocksChangeNothing)
 
     // A malformed UTF-8 sequence near the end of the text used to make JUCE's parser read past it.
     juce::MemoryOutputStream overread;
-    juce::Base64::convertFromBase64 (overread, "VkMyIWYAAAA8P3htbCB2Zevr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+tyc2lv"
-                                               "bj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4gPE90aGVyUGx1Z2luPjxQQVJhbHVlPSI4MC41IlZDLz48UCB2YWx1ZT0iMC4yNSIv"
-                                               "PjwvT3RoZXJQbHVnaW4+AA==");
+    juce::Base64::convertFromBase64 (
+        overread,
+        "VkMyIWYAAAA8P3htbCB2Zevr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+vr6+tyc2lv"
+        "bj0iMS4wIiBlbmNvZGluZz0iVVRGLTgiPz4gPE90aGVyUGx1Z2luPjxQQVJhbHVlPSI4MC41IlZDLz48UCB2YWx1ZT0iMC4yNSIv"
+        "PjwvT3RoZXJQbHVnaW4+AA==");
     auto malformed = valid;
     static_cast<uint8_t*> (malformed.getData())[malformed.getSize() - 14] = 0xeb; // inside the closing tag
 
-    struct Case { const char* what; juce::MemoryBlock block; };
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+    };
     const Case cases[] = {
         { "empty", {} },
         { "8 bytes", withBytes ({ 0x56, 0x43, 0x32, 0x21, 0x01, 0, 0, 0 }) },
@@ -147,11 +159,16 @@ TEST (SavedState, RejectedBlocksChangeNothing)
         { "malformed UTF-8 that JUCE over-reads", overread.getMemoryBlock() },
         { "our state with a malformed UTF-8 sequence", malformed },
         // JUCE's reader loops forever on a processing instruction followed by text inside an element.
-        { "processing instruction inside the root", blockFromText (R"(<?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/><?x?>a</Tamberlow>)") },
-        { "unterminated character reference at the end", blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/>&#x2C0)") },
+        { "processing instruction inside the root",
+          blockFromText (
+              R"(<?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/><?x?>a</Tamberlow>)") },
+        { "unterminated character reference at the end",
+          blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/>&#x2C0)") },
         { "comment", blockFromText (R"(<Tamberlow><PARAM id="duckdepth" value="0.25"/><!-- x --></Tamberlow>)") },
-        { "processing instruction before the declaration", blockFromText (R"(<?x?><?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/></Tamberlow>)") },
-        { "another plug-in's state", blockFromXml (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)") },
+        { "processing instruction before the declaration",
+          blockFromText (R"(<?x?><?xml version="1.0"?> <Tamberlow><PARAM id="duckdepth" value="0.25"/></Tamberlow>)") },
+        { "another plug-in's state",
+          blockFromXml (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)") },
     };
 
     for (const auto& c : cases)
@@ -173,7 +190,8 @@ TEST (SavedState, RejectedBlocksChangeNothing)
 
 TEST (SavedState, UnreadableValuesCountAsAbsentAndOthersAreClamped)
 {
-    const char* ids[] = { ParamIDs::rate, ParamIDs::depth, ParamIDs::attack, ParamIDs::release, ParamIDs::shape, ParamIDs::on };
+    const char* ids[] = { ParamIDs::rate,    ParamIDs::depth, ParamIDs::attack,
+                          ParamIDs::release, ParamIDs::shape, ParamIDs::on };
 
     // A whole state with one entry's value replaced (or the entry left out, for a null text).
     auto stateWith = [&] (int index, const char* text)
@@ -197,17 +215,23 @@ TEST (SavedState, UnreadableValuesCountAsAbsentAndOthersAreClamped)
     // Only plain numbers are read: NaN would get past the range conversion, and JUCE's parser overflows
     // on a long exponent. Such an entry is treated as missing.
     for (int i = 0; i < 6; ++i)
-        for (const char* text : { "nan", "-NaN", "inf", "abc", "", "1e", "1e-45000000000000000000000000000000000000001" })
+        for (const char* text :
+             { "nan", "-NaN", "inf", "abc", "", "1e", "1e-45000000000000000000000000000000000000001" })
         {
             SCOPED_TRACE (juce::String (ids[i]) + " = " + text);
             EXPECT_EQ (restored (stateWith (i, text)), restored (stateWith (i, nullptr)));
         }
 
     // Out-of-range values end at the nearest end of the range.
-    struct Case { int index; const char* text; float expected; };
+    struct Case
+    {
+        int index;
+        const char* text;
+        float expected;
+    };
     const Case cases[] = {
-        { 0, "9", 4.0f }, { 0, "-1", 0.0f }, { 1, "1e999", 1.0f }, { 2, "-1e39", 0.5f },
-        { 3, " 1E9 ", 95.0f }, { 4, "-7.", -1.0f }, { 5, "+5", 1.0f }, { 1, ".25", 0.25f },
+        { 0, "9", 4.0f },      { 0, "-1", 0.0f },   { 1, "1e999", 1.0f }, { 2, "-1e39", 0.5f },
+        { 3, " 1E9 ", 95.0f }, { 4, "-7.", -1.0f }, { 5, "+5", 1.0f },    { 1, ".25", 0.25f },
     };
 
     for (const auto& c : cases)

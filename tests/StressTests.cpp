@@ -31,7 +31,8 @@ namespace
         param.endChangeGesture();
     }
 
-    void audioThread (TamberlowAudioProcessor& p, const std::atomic<bool>& stop, std::atomic<int>& blocks, std::atomic<int>& badSamples)
+    void audioThread (TamberlowAudioProcessor& p, const std::atomic<bool>& stop, std::atomic<int>& blocks,
+                      std::atomic<int>& badSamples)
     {
         TestPlayHead head;
         p.setPlayHead (&head);
@@ -129,7 +130,8 @@ namespace
             float sum = p.uiPhase.load (std::memory_order_acquire) + p.uiGain.load (std::memory_order_acquire);
             sum += p.uiIsPlaying.load (std::memory_order_acquire) ? 1.0f : 0.0f;
             for (int b = 0; b < numPeakBins; ++b)
-                sum += p.outputPeaks[(size_t) b].load (std::memory_order_acquire) + p.inputPeaks[(size_t) b].load (std::memory_order_acquire);
+                sum += p.outputPeaks[(size_t) b].load (std::memory_order_acquire)
+                       + p.inputPeaks[(size_t) b].load (std::memory_order_acquire);
             sum += p.depthParam->load() + p.attackParam->load() + p.releaseParam->load() + p.shapeParam->load();
             sum += p.isRestoringState.load (std::memory_order_acquire) ? 1.0f : 0.0f;
             readValuesFinite = readValuesFinite && std::isfinite (sum);
@@ -141,7 +143,8 @@ namespace
         }
 
         TamberlowAudioProcessor& p;
-        std::unique_ptr<juce::AudioProcessorEditor, EditorCloser> editor { p.createEditorIfNeeded(), EditorCloser { p } };
+        std::unique_ptr<juce::AudioProcessorEditor, EditorCloser> editor { p.createEditorIfNeeded(),
+                                                                           EditorCloser { p } };
         juce::ParameterAttachment rateAttachment, depthAttachment;
         float shownRate = 0.0f, shownDepth = 0.0f;
         int ticks = 0;
@@ -164,7 +167,8 @@ TEST (Concurrency, AudioMessageAndHostThreadsTogether)
         std::thread host (hostThread, std::ref (p), std::cref (stop), std::ref (restores));
 
         // Runs the message loop on this (the message) thread until the time is up.
-        juce::Timer::callAfterDelay (stressSeconds() * 1000, [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+        juce::Timer::callAfterDelay (stressSeconds() * 1000,
+                                     [] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
         juce::MessageManager::getInstance()->runDispatchLoop();
 
         stop = true;

@@ -9,7 +9,13 @@
 
 TEST (Palette, ColoursOfBothThemes)
 {
-    struct Row { const char* field; juce::Colour DuckPalette::*member; juce::uint32 dark; juce::uint32 light; };
+    struct Row
+    {
+        const char* field;
+        juce::Colour DuckPalette::*member;
+        juce::uint32 dark;
+        juce::uint32 light;
+    };
     const Row rows[] = {
         { "background", &DuckPalette::backgroundColour, 0xff323e44, 0xffffffff },
         { "panel", &DuckPalette::panelColour, 0xff202036, 0xffffffff },
@@ -53,7 +59,14 @@ TEST (ThemeSetting, StorageOptions)
 
 TEST (ThemeSetting, ReadsStoredValueAndChoosesPalette)
 {
-    struct Case { const char* what; const char* key; const char* stored; int value; const DuckPalette* palette; };
+    struct Case
+    {
+        const char* what;
+        const char* key;
+        const char* stored;
+        int value;
+        const DuckPalette* palette;
+    };
     const Case cases[] = {
         { "no file", nullptr, nullptr, 1, &darkPalette },
         { "1", "theme", "1", 1, &darkPalette },

@@ -4,7 +4,12 @@
 
 TEST (ValueText, KnobMessageTexts)
 {
-    struct Case { juce::String (*format) (double); double value; const char* expected; };
+    struct Case
+    {
+        juce::String (*format) (double);
+        double value;
+        const char* expected;
+    };
     const Case cases[] = {
         { formatDepthPercent, 0.8, "80%" },
         { formatDepthPercent, (double) 0.79999995f, "80%" },

@@ -17,15 +17,9 @@ void ControlsPanel::duckButtonClicked()
     ownerEditor.showMessageWithHelp ("Duck: " + onOffText (duckButton.getToggleState()), ParamIDs::on);
 }
 
-void ControlsPanel::duckButtonStateChanged()
-{
-    duckButton.setButtonText (onOffText (duckButton.getToggleState()));
-}
+void ControlsPanel::duckButtonStateChanged() { duckButton.setButtonText (onOffText (duckButton.getToggleState())); }
 
-void ControlsPanel::rateBoxChanged()
-{
-    ownerEditor.showMessageWithHelp ("Rate: " + rateBox.getText(), ParamIDs::rate);
-}
+void ControlsPanel::rateBoxChanged() { ownerEditor.showMessageWithHelp ("Rate: " + rateBox.getText(), ParamIDs::rate); }
 
 void ControlsPanel::knobValueChanged (juce::Slider& knob, const juce::String& name, const juce::String& paramID,
                                       const ValueToText& valueToText)

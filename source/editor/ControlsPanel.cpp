@@ -62,16 +62,15 @@ void ControlsPanel::setupKnob (juce::Slider& knob, juce::Label& label, const juc
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     knob.onValueChange = [this, knobPtr = &knob, name, paramID, valueToText]
-    {
-        knobValueChanged (*knobPtr, name, paramID, valueToText);
-    };
+    { knobValueChanged (*knobPtr, name, paramID, valueToText); };
     addAndMakeVisible (knob);
 
     label.setText (name, juce::dontSendNotification);
     label.setJustificationType (juce::Justification::centred);
     addAndMakeVisible (label);
 
-    knobAttachments.add (new juce::AudioProcessorValueTreeState::SliderAttachment (audioProcessor.apvts, paramID, knob));
+    knobAttachments.add (new juce::AudioProcessorValueTreeState::SliderAttachment (audioProcessor.apvts, paramID,
+                                                                                   knob));
 }
 
 void ControlsPanel::resized()
@@ -101,7 +100,4 @@ void ControlsPanel::resized()
     manualButton.setBounds (14, h - 38, w - 106, 24);
 }
 
-void ControlsPanel::paint (juce::Graphics& g)
-{
-    drawPanel (g, getLocalBounds().toFloat(), *currentPalette);
-}
+void ControlsPanel::paint (juce::Graphics& g) { drawPanel (g, getLocalBounds().toFloat(), *currentPalette); }

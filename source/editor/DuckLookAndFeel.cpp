@@ -53,8 +53,8 @@ void DuckLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& butto
     g.setFont (getTextButtonFont (button, button.getHeight()));
 
     const int yIndent = juce::jmin (4, button.proportionOfHeight (0.3f));
-    g.drawFittedText (button.getButtonText(), 3, yIndent + 1, button.getWidth() - 6,
-                      button.getHeight() - 2 * yIndent, juce::Justification::centred, 1);
+    g.drawFittedText (button.getButtonText(), 3, yIndent + 1, button.getWidth() - 6, button.getHeight() - 2 * yIndent,
+                      juce::Justification::centred, 1);
 }
 
 juce::Font DuckLookAndFeel::getPopupMenuFont() { return makeWindowFont(); }

@@ -55,11 +55,12 @@ void TamberlowAudioProcessorEditor::becomeReady()
         return;
     }
 
-    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<TamberlowAudioProcessorEditor> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->isReady = true;
-    });
+    juce::MessageManager::callAsync (
+        [safeThis = juce::Component::SafePointer<TamberlowAudioProcessorEditor> (this)]
+        {
+            if (safeThis != nullptr)
+                safeThis->isReady = true;
+        });
 }
 
 TamberlowAudioProcessorEditor::~TamberlowAudioProcessorEditor()

@@ -21,10 +21,7 @@ namespace ThemeSetting
         return dark;
     }
 
-    const DuckPalette& paletteFor (int themeValue) noexcept
-    {
-        return themeValue == dark ? darkPalette : lightPalette;
-    }
+    const DuckPalette& paletteFor (int themeValue) noexcept { return themeValue == dark ? darkPalette : lightPalette; }
 
     void store (juce::ApplicationProperties& properties, int themeValue)
     {

@@ -58,7 +58,8 @@ void TamberlowAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
 
             playing = position->getIsPlaying();
 
-            if (const auto hostPpq = position->getPpqPosition(); playing && hostPpq.hasValue() && std::isfinite (*hostPpq))
+            if (const auto hostPpq = position->getPpqPosition();
+                playing && hostPpq.hasValue() && std::isfinite (*hostPpq))
             {
                 ppq = *hostPpq;
                 synchronised = true;

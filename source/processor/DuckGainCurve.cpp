@@ -5,10 +5,7 @@
 namespace
 {
     // The floors keep both divisors away from zero for any argument.
-    float flooredAttack (float attackShare) noexcept
-    {
-        return std::max (attackShare, 1.0e-4f);
-    }
+    float flooredAttack (float attackShare) noexcept { return std::max (attackShare, 1.0e-4f); }
 
     float cappedRelease (float releaseShare, float a) noexcept
     {
@@ -16,10 +13,7 @@ namespace
         return std::min (std::max (releaseShare, 1.0e-4f), room);
     }
 
-    float bendExponent (float shape) noexcept
-    {
-        return ::expf (-1.6f * shape);
-    }
+    float bendExponent (float shape) noexcept { return ::expf (-1.6f * shape); }
 }
 
 float duckGainAtPhase (float phase, float depth, float attackShare, float releaseShare, float shape) noexcept

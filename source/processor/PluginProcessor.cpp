@@ -49,7 +49,4 @@ bool TamberlowAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts
     return input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo();
 }
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new TamberlowAudioProcessor();
-}
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new TamberlowAudioProcessor(); }

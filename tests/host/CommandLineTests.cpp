@@ -41,7 +41,8 @@ namespace
         juce::WavAudioFormat wav;
         std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
         ASSERT_NE (stream, nullptr);
-        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), 48000.0, (unsigned int) channels, 32, {}, 0));
+        std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), 48000.0,
+                                                                              (unsigned int) channels, 32, {}, 0));
         ASSERT_NE (writer, nullptr);
         stream.release();
         ASSERT_TRUE (writer->writeFromAudioSampleBuffer (audio, 0, numSamples));
@@ -50,7 +51,8 @@ namespace
     std::unique_ptr<juce::AudioFormatReader> openWav (const juce::File& file)
     {
         juce::WavAudioFormat wav;
-        return std::unique_ptr<juce::AudioFormatReader> (wav.createReaderFor (file.createInputStream().release(), true));
+        return std::unique_ptr<juce::AudioFormatReader> (wav.createReaderFor (file.createInputStream().release(),
+                                                                              true));
     }
 
     struct TempDir
@@ -68,19 +70,34 @@ TEST (CommandLine, ErrorsAreOneLineWithNothingWritten)
     const auto notWav = temp.dir.getChildFile ("notes.wav");
     notWav.replaceWithText ("not audio");
 
-    struct Case { const char* what; juce::StringArray args; const char* message; };
+    struct Case
+    {
+        const char* what;
+        juce::StringArray args;
+        const char* message;
+    };
     const Case cases[] = {
-        { "missing input", { "render", "--in", temp.dir.getChildFile ("missing.wav").getFullPathName(), "--out", out }, "no such file" },
+        { "missing input",
+          { "render", "--in", temp.dir.getChildFile ("missing.wav").getFullPathName(), "--out", out },
+          "no such file" },
         { "unreadable input", { "render", "--in", notWav.getFullPathName(), "--out", out }, "not a WAV file" },
         { "unknown option", { "render", "--out", out, "--volume", "3" }, "unknown option '--volume'" },
-        { "rate not one of the five", { "render", "--out", out, "--rate", "1/3" }, "--rate must be one of 1/1, 1/2, 1/4, 1/8, 1/16" },
+        { "rate not one of the five",
+          { "render", "--out", out, "--rate", "1/3" },
+          "--rate must be one of 1/1, 1/2, 1/4, 1/8, 1/16" },
         { "rate in another form", { "render", "--out", out, "--rate", "0.25" }, "--rate must be one of" },
         { "number out of range", { "render", "--out", out, "--depth", "1.5" }, "--depth must be a number from 0 to 1" },
-        { "no bundle to load", { "render", "--out", out, "--plugin", temp.dir.getChildFile ("None.vst3").getFullPathName() }, "no VST3 bundle" },
+        { "no bundle to load",
+          { "render", "--out", out, "--plugin", temp.dir.getChildFile ("None.vst3").getFullPathName() },
+          "no VST3 bundle" },
         { "unknown command", { "play" }, "unknown command 'play'" },
-        { "state options belong to describe", { "render", "--out", out, "--save-state", out + ".state" }, "unknown option '--save-state'" },
+        { "state options belong to describe",
+          { "render", "--out", out, "--save-state", out + ".state" },
+          "unknown option '--save-state'" },
         { "describe writes no audio", { "describe", "--out", out }, "unknown option '--out'" },
-        { "missing state", { "describe", "--load-state", temp.dir.getChildFile ("missing.state").getFullPathName() }, "cannot read the state" },
+        { "missing state",
+          { "describe", "--load-state", temp.dir.getChildFile ("missing.state").getFullPathName() },
+          "cannot read the state" },
     };
 
     for (const auto& c : cases)
@@ -111,8 +128,9 @@ TEST (CommandLine, RendersAFileWithADipOnEveryEighthNote)
         const auto out = temp.dir.getChildFile ("ducked.wav");
         writeConstantWav (in, length, levels);
 
-        const auto outcome = runTool ({ "render", "--bpm", "128", "--rate", "1/8", "--depth", "0.9",
-                                        "--in", in.getFullPathName(), "--out", out.getFullPathName() }, false);
+        const auto outcome = runTool ({ "render", "--bpm", "128", "--rate", "1/8", "--depth", "0.9", "--in",
+                                        in.getFullPathName(), "--out", out.getFullPathName() },
+                                      false);
         ASSERT_EQ (outcome.exitCode, 0) << outcome.text;
         EXPECT_TRUE (outcome.text.contains (out.getFullPathName())) << outcome.text;
 
@@ -211,12 +229,14 @@ TEST (CommandLine, DescribeReportsTheParametersAndCarriesStateBetweenRuns)
 
     const auto defaults = runTool ({ "describe" }, false);
     ASSERT_EQ (defaults.exitCode, 0) << defaults.text;
-    EXPECT_TRUE (defaults.text.contains ("name \"Tamberlow\"\nmanufacturer \"Quorvane\"\nversion 1.0.0\n")) << defaults.text;
+    EXPECT_TRUE (defaults.text.contains ("name \"Tamberlow\"\nmanufacturer \"Quorvane\"\nversion 1.0.0\n"))
+        << defaults.text;
     EXPECT_TRUE (defaults.text.contains ("\nparameters 7\n")) << defaults.text;
     EXPECT_EQ (parameterLines (defaults.text).size(), 7);
 
-    const auto saved = runTool ({ "describe", "--rate", "1/16", "--depth", "0.35", "--shape", "0.6",
-                                  "--save-state", state.getFullPathName() }, false);
+    const auto saved = runTool ({ "describe", "--rate", "1/16", "--depth", "0.35", "--shape", "0.6", "--save-state",
+                                  state.getFullPathName() },
+                                false);
     ASSERT_EQ (saved.exitCode, 0) << saved.text;
     ASSERT_TRUE (state.existsAsFile());
     EXPECT_TRUE (saved.text.contains ("\"Rate\" value 1.0000000 (0x3f800000) text \"1/16\"")) << saved.text;

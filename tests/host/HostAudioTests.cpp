@@ -5,7 +5,7 @@
 
 namespace
 {
-    constexpr float probeLevel = 0.25f;  // channel 0 holds this constant, so output / input is the gain
+    constexpr float probeLevel = 0.25f;   // channel 0 holds this constant, so output / input is the gain
     constexpr int samplesPerBeat = 24000; // 120 bpm at 48 kHz
     constexpr int oneSecond = 48000;
 
@@ -76,8 +76,9 @@ namespace
                         const float want = expected[(size_t) ch][(size_t) i];
 
                         if (got != want && mismatches++ == 0)
-                            firstMismatch = "sample " + juce::String (samplesDone + i) + ", channel " + juce::String (ch)
-                                            + ": " + juce::String (got, 9) + " instead of " + juce::String (want, 9);
+                            firstMismatch = "sample " + juce::String (samplesDone + i) + ", channel "
+                                            + juce::String (ch) + ": " + juce::String (got, 9) + " instead of "
+                                            + juce::String (want, 9);
                     }
 
                     gain.push_back (block.getSample (0, i) / probeLevel);
@@ -101,15 +102,12 @@ namespace
             const auto first = gain.begin() + start;
             const auto lowest = std::min_element (first, first + samplesPerBeat / 10);
             EXPECT_LT (*lowest, 0.5f);
-            EXPECT_GT (lowest - first, 300);  // the gain falls over the attack: 2 % of a beat, 480 samples
+            EXPECT_GT (lowest - first, 300); // the gain falls over the attack: 2 % of a beat, 480 samples
             EXPECT_LT (lowest - first, 1200);
             EXPECT_GT (gain[(size_t) (start + samplesPerBeat / 2)], 0.999f);
         }
 
-        void expectMatchesReference() const
-        {
-            EXPECT_EQ (mismatches, 0) << "first: " << firstMismatch;
-        }
+        void expectMatchesReference() const { EXPECT_EQ (mismatches, 0) << "first: " << firstMismatch; }
 
         HostPlayHead playHead;
         std::unique_ptr<juce::AudioPluginInstance> plugin;

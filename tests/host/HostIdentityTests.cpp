@@ -29,7 +29,12 @@ TEST (HostIdentity, OnlyEqualMonoOrStereoLayoutsAreAccepted)
 {
     using Set = juce::AudioChannelSet;
 
-    struct Case { const char* what; Set in, out; bool accepted; };
+    struct Case
+    {
+        const char* what;
+        Set in, out;
+        bool accepted;
+    };
     const Case cases[] = {
         { "mono/mono", Set::mono(), Set::mono(), true },
         { "stereo/stereo", Set::stereo(), Set::stereo(), true },

@@ -7,14 +7,16 @@ TEST (HostParameters, SixInLayoutOrderThenTheWrappersBypass)
     auto plugin = HostedTamberlow::create();
     ASSERT_NE (plugin, nullptr);
 
-    struct Expected { const char* name; float defaultValue; const char* defaultText; };
+    struct Expected
+    {
+        const char* name;
+        float defaultValue;
+        const char* defaultText;
+    };
     const Expected expected[] = {
-        { "Rate", 0.5f, "1/4" },
-        { "Depth", 0.8f, "0.80" },
-        { "Attack", 1.5f / 19.5f, "2.0" },
-        { "Release", 40.0f / 90.0f, "45.0" },
-        { "Shape", 0.3f, "-0.40" },
-        { "On/Off", 1.0f, "On" },
+        { "Rate", 0.5f, "1/4" },           { "Depth", 0.8f, "0.80" },
+        { "Attack", 1.5f / 19.5f, "2.0" }, { "Release", 40.0f / 90.0f, "45.0" },
+        { "Shape", 0.3f, "-0.40" },        { "On/Off", 1.0f, "On" },
         { "Bypass", 0.0f, "Off" },
     };
 
@@ -41,14 +43,17 @@ TEST (HostParameters, ValuesSetByTheHostReachTheProcessor)
     auto plugin = HostedTamberlow::createPrepared (playHead);
     ASSERT_NE (plugin, nullptr);
 
-    struct Change { const char* id; float normalised; float raw; const char* text; };
+    struct Change
+    {
+        const char* id;
+        float normalised;
+        float raw;
+        const char* text;
+    };
     const Change changes[] = {
-        { "duckrate", 0.75f, 3.0f, "1/8" },
-        { "duckdepth", 0.35f, 0.35f, "0.35" },
-        { "duckattack", 6.8f / 19.5f, 7.3f, "7.3" },
-        { "duckrelease", 75.5f / 90.0f, 80.5f, "80.5" },
-        { "duckshape", 0.81f, 0.62f, "0.62" },
-        { "duckon", 0.0f, 0.0f, "Off" },
+        { "duckrate", 0.75f, 3.0f, "1/8" },          { "duckdepth", 0.35f, 0.35f, "0.35" },
+        { "duckattack", 6.8f / 19.5f, 7.3f, "7.3" }, { "duckrelease", 75.5f / 90.0f, 80.5f, "80.5" },
+        { "duckshape", 0.81f, 0.62f, "0.62" },       { "duckon", 0.0f, 0.0f, "Off" },
     };
 
     const auto defaults = HostedTamberlow::savedValues (*plugin);

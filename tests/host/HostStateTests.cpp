@@ -84,19 +84,22 @@ TEST (HostState, ForeignOrBrokenStatesLeaveTheDefaults)
         garbled[i] = (char) (garbled[i] ^ 0x5a);
 
     juce::MemoryBlock foreign;
-    juce::AudioProcessor::copyXmlToBinary (*juce::parseXML (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)"), foreign);
+    juce::AudioProcessor::copyXmlToBinary (
+        *juce::parseXML (R"(<OtherPlugin><PARAM id="duckdepth" value="0.25"/></OtherPlugin>)"), foreign);
 
     juce::MemoryBlock noise (300);
     juce::Random random (42);
     for (size_t i = 0; i < noise.getSize(); ++i)
         noise[i] = (char) random.nextInt (256);
 
-    struct Case { const char* what; juce::MemoryBlock component; };
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock component;
+    };
     const Case cases[] = {
-        { "empty block", {} },
-        { "another plug-in's state", foreign },
-        { "truncated", truncated },
-        { "garbled", garbled },
+        { "empty block", {} },      { "another plug-in's state", foreign },
+        { "truncated", truncated }, { "garbled", garbled },
         { "random bytes", noise },
     };
 

@@ -22,10 +22,7 @@ namespace HostedTamberlow
         }
     }
 
-    const juce::PluginDescription& description()
-    {
-        return loader().getDescription();
-    }
+    const juce::PluginDescription& description() { return loader().getDescription(); }
 
     std::unique_ptr<juce::AudioPluginInstance> create()
     {
@@ -35,7 +32,8 @@ namespace HostedTamberlow
         return plugin;
     }
 
-    std::unique_ptr<juce::AudioPluginInstance> createPrepared (HostPlayHead& playHead, const juce::AudioChannelSet& channels)
+    std::unique_ptr<juce::AudioPluginInstance> createPrepared (HostPlayHead& playHead,
+                                                               const juce::AudioChannelSet& channels)
     {
         auto plugin = create();
 

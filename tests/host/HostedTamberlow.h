@@ -21,8 +21,8 @@ namespace HostedTamberlow
 
     // A new instance with the given main bus layout (same set in and out), prepared at 48 kHz with
     // blocks of up to 512 samples and driven by `playHead`.
-    std::unique_ptr<juce::AudioPluginInstance> createPrepared (HostPlayHead& playHead,
-                                                               const juce::AudioChannelSet& channels = juce::AudioChannelSet::stereo());
+    std::unique_ptr<juce::AudioPluginInstance>
+    createPrepared (HostPlayHead& playHead, const juce::AudioChannelSet& channels = juce::AudioChannelSet::stereo());
 
     // JUCE's hosts wrap each VST3 state stream in an XML block of their own. These reach the stream
     // that the plug-in's component writes and reads (the processor's block plus the wrapper's trailer).

@@ -39,12 +39,16 @@ namespace
         juce::AudioProcessorParameter& parameter (int index) { return *track->getPlugin().getParameters()[index]; }
 
         juce::Rectangle<int> view() const { return window->getViewScreenBounds(); }
-        juce::Rectangle<int> pixels (juce::Rectangle<float> designArea) const { return EditorScreen::toPixels (designArea, view()); }
+        juce::Rectangle<int> pixels (juce::Rectangle<float> designArea) const
+        {
+            return EditorScreen::toPixels (designArea, view());
+        }
 
         // Pixels of the strip's text area that differ from the strip showing `text`.
         int stripDifferences (const juce::Image& screen, const juce::String& text) const
         {
-            return EditorScreen::countDifferences (screen, renderReferenceStrip (view(), text), pixels (stripTextArea()), 2);
+            return EditorScreen::countDifferences (screen, renderReferenceStrip (view(), text),
+                                                   pixels (stripTextArea()), 2);
         }
 
         // Waits until the strip shows `text`; returns the last capture.
@@ -52,16 +56,18 @@ namespace
         {
             const auto reference = renderReferenceStrip (view(), text);
             const auto area = pixels (stripTextArea());
-            return EditorScreen::captureWhen (*window, [&] (const juce::Image& screen)
-                                              { return EditorScreen::countDifferences (screen, reference, area, 2) == 0; });
+            return EditorScreen::captureWhen (
+                *window, [&] (const juce::Image& screen)
+                { return EditorScreen::countDifferences (screen, reference, area, 2) == 0; });
         }
 
         // Waits until the control in the area looks different from `before`, then a little longer.
         juce::Image waitForChange (const juce::Image& before, juce::Rectangle<float> designArea)
         {
             const auto area = pixels (designArea);
-            EditorScreen::captureWhen (*window, [&] (const juce::Image& screen)
-                                       { return EditorScreen::countDifferences (before, screen, area, 2) > changedPixels; });
+            EditorScreen::captureWhen (
+                *window, [&] (const juce::Image& screen)
+                { return EditorScreen::countDifferences (before, screen, area, 2) > changedPixels; });
             return EditorScreen::capture (*window, afterChangeMilliseconds);
         }
 
@@ -78,7 +84,9 @@ TEST (EditorAutomation, TheReferenceStripTellsTextsApart)
     const auto area = EditorScreen::toPixels (stripTextArea(), view);
     const auto off = renderReferenceStrip (view, withHelp ("Duck: Off", "duckon"));
 
-    EXPECT_GT (EditorScreen::countDifferences (off, renderReferenceStrip (view, withHelp ("Duck: On", "duckon")), area, 2), 20);
+    EXPECT_GT (EditorScreen::countDifferences (off, renderReferenceStrip (view, withHelp ("Duck: On", "duckon")), area,
+                                               2),
+               20);
     EXPECT_GT (EditorScreen::countDifferences (off, renderReferenceStrip (view, "Duck: Off"), area, 2), 200);
     EXPECT_GT (EditorScreen::countDifferences (off, renderReferenceStrip (view, {}), area, 2), 500);
     EXPECT_TRUE (lookupHelpText ("duckon").isNotEmpty());
@@ -109,7 +117,8 @@ TEST (EditorAutomation, TheFillsReportSeesTheThemeAndAMessage)
                "message strip text none");
 
     editor.parameter (on).setValueNotifyingHost (0.0f);
-    const auto lines = juce::StringArray::fromLines (EditorDesign::describeFills (editor.waitForStrip (withHelp ("Duck: Off", "duckon"))));
+    const auto lines = juce::StringArray::fromLines (
+        EditorDesign::describeFills (editor.waitForStrip (withHelp ("Duck: Off", "duckon"))));
     EXPECT_EQ (lines[3], "message strip #202036");
     EXPECT_TRUE (lines[5].startsWith ("message strip text ") && lines[5].endsWith (" pixels")) << lines[5];
 }
@@ -158,8 +167,9 @@ TEST (EditorAutomation, KnobsFollowWithoutAMessageWhileThePointerIsElsewhere)
     // Back to the first value: the knob looks as it did.
     editor.parameter (depth).setValueNotifyingHost (0.8f);
     const auto area = editor.pixels (depthKnobArea);
-    const auto back = EditorScreen::captureWhen (*editor.window, [&] (const juce::Image& screen)
-                                                 { return EditorScreen::countDifferences (before, screen, area, 2) == 0; });
+    const auto back =
+        EditorScreen::captureWhen (*editor.window, [&] (const juce::Image& screen)
+                                   { return EditorScreen::countDifferences (before, screen, area, 2) == 0; });
     EXPECT_EQ (EditorScreen::countDifferences (before, back, area, 2), 0);
 }
 

@@ -11,9 +11,7 @@ namespace
         const auto view = window.getViewScreenBounds();
         const auto corner = EditorScreen::toPixel ({ 8.0f, 8.0f }, view);
         const auto drawn = [corner] (const juce::Image& screen)
-        {
-            return screen.isValid() && screen.getPixelAt (corner.x, corner.y) == EditorScreen::darkBackground;
-        };
+        { return screen.isValid() && screen.getPixelAt (corner.x, corner.y) == EditorScreen::darkBackground; };
 
         return drawn (EditorScreen::captureWhen (window, drawn));
     }

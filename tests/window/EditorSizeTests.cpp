@@ -63,8 +63,9 @@ namespace
 
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                onCurve = onCurve || EditorScreen::isClose (screen.getPixelAt (start.x + dx, start.y + dy),
-                                                            EditorScreen::darkAccent, 40);
+                onCurve = onCurve
+                          || EditorScreen::isClose (screen.getPixelAt (start.x + dx, start.y + dy),
+                                                    EditorScreen::darkAccent, 40);
 
         if (! onCurve)
             found.add ("no curve colour around pixel " + start.toString() + " of " + size);

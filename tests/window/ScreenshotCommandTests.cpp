@@ -26,10 +26,14 @@ TEST (ScreenshotCommand, WritesBothThemesAtTheFirstAndTheLargestSizeWithLiveAudi
     };
 
     const Expected expected[] = {
-        { "editor-dark-629x435.png", 629, 435, juce::Colour (0xff323e44), juce::Colour (0xff202036), juce::Colour (0xff5ec77d) },
-        { "editor-dark-1324x916.png", 1324, 916, juce::Colour (0xff323e44), juce::Colour (0xff202036), juce::Colour (0xff5ec77d) },
-        { "editor-light-629x435.png", 629, 435, juce::Colour (0xffffffff), juce::Colour (0xffffffff), juce::Colour (0xff4ab86b) },
-        { "editor-light-1324x916.png", 1324, 916, juce::Colour (0xffffffff), juce::Colour (0xffffffff), juce::Colour (0xff4ab86b) },
+        { "editor-dark-629x435.png", 629, 435, juce::Colour (0xff323e44), juce::Colour (0xff202036),
+          juce::Colour (0xff5ec77d) },
+        { "editor-dark-1324x916.png", 1324, 916, juce::Colour (0xff323e44), juce::Colour (0xff202036),
+          juce::Colour (0xff5ec77d) },
+        { "editor-light-629x435.png", 629, 435, juce::Colour (0xffffffff), juce::Colour (0xffffffff),
+          juce::Colour (0xff4ab86b) },
+        { "editor-light-1324x916.png", 1324, 916, juce::Colour (0xffffffff), juce::Colour (0xffffffff),
+          juce::Colour (0xff4ab86b) },
     };
 
     for (const auto& e : expected)
@@ -50,7 +54,8 @@ TEST (ScreenshotCommand, WritesBothThemesAtTheFirstAndTheLargestSizeWithLiveAudi
         // Audio was playing: level bars stand along the bottom of the plot (design 28 to 384 across,
         // just above 384) ...
         const auto barRow = EditorScreen::toPixels ({ 28.0f, 380.0f, 356.0f, 2.0f }, view);
-        EXPECT_GT (EditorScreen::countOtherThan (image, e.panel, barRow, 4), barRow.getWidth() * barRow.getHeight() * 9 / 10);
+        EXPECT_GT (EditorScreen::countOtherThan (image, e.panel, barRow, 4),
+                   barRow.getWidth() * barRow.getHeight() * 9 / 10);
 
         // ... and the playhead's dot shows in the plot.
         const auto plot = EditorScreen::toPixels ({ 28.0f, 28.0f, 356.0f, 356.0f }, view);

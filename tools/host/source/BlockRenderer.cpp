@@ -9,7 +9,8 @@ namespace BlockRenderer
         playHead.advance (block.getNumSamples(), plugin.getSampleRate());
     }
 
-    void render (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, juce::AudioBuffer<float>& audio, int blockSize)
+    void render (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, juce::AudioBuffer<float>& audio,
+                 int blockSize)
     {
         const int total = audio.getNumSamples();
 

@@ -12,5 +12,6 @@ namespace BlockRenderer
     void processBlock (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, juce::AudioBuffer<float>& block);
 
     // Processes the whole buffer in blocks of at most `blockSize` samples.
-    void render (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, juce::AudioBuffer<float>& audio, int blockSize);
+    void render (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, juce::AudioBuffer<float>& audio,
+                 int blockSize);
 }

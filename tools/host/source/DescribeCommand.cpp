@@ -12,10 +12,7 @@ namespace
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 512;
 
-    juce::String quoted (const juce::String& text)
-    {
-        return "\"" + text + "\"";
-    }
+    juce::String quoted (const juce::String& text) { return "\"" + text + "\""; }
 
     // Fixed-point digits for people, the bits for comparing.
     juce::String exact (float value)
@@ -37,7 +34,8 @@ namespace
         lines.add ("channels in " + juce::String (d.numInputChannels) + " out " + juce::String (d.numOutputChannels));
         lines.add ("uid 0x" + juce::String::toHexString (d.uniqueId).paddedLeft ('0', 8));
         lines.add ("instance " + quoted (plugin.getName()) + " latency " + juce::String (plugin.getLatencySamples())
-                   + " midi in " + (plugin.acceptsMidi() ? "yes" : "no") + " out " + (plugin.producesMidi() ? "yes" : "no"));
+                   + " midi in " + (plugin.acceptsMidi() ? "yes" : "no") + " out "
+                   + (plugin.producesMidi() ? "yes" : "no"));
         return lines.joinIntoString ("\n");
     }
 
@@ -48,9 +46,9 @@ namespace
         lines.add ("parameters " + juce::String (params.size()));
 
         for (auto* p : params)
-            lines.add ("parameter " + juce::String (p->getParameterIndex()) + " " + quoted (p->getName (64))
-                       + " value " + exact (p->getValue()) + " text " + quoted (p->getCurrentValueAsText())
-                       + " default " + exact (p->getDefaultValue()) + " steps " + juce::String (p->getNumSteps()));
+            lines.add ("parameter " + juce::String (p->getParameterIndex()) + " " + quoted (p->getName (64)) + " value "
+                       + exact (p->getValue()) + " text " + quoted (p->getCurrentValueAsText()) + " default "
+                       + exact (p->getDefaultValue()) + " steps " + juce::String (p->getNumSteps()));
 
         return lines.joinIntoString ("\n");
     }

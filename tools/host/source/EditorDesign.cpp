@@ -30,7 +30,8 @@ namespace EditorDesign
     juce::Point<int> toPixel (juce::Point<float> designPoint, juce::Rectangle<int> view)
     {
         const auto m = mappingFor (view);
-        return { (int) std::floor (designPoint.x * m.scale + (float) m.xOffset), (int) std::floor (designPoint.y * m.scale) };
+        return { (int) std::floor (designPoint.x * m.scale + (float) m.xOffset),
+                 (int) std::floor (designPoint.y * m.scale) };
     }
 
     juce::Rectangle<int> toPixels (juce::Rectangle<float> designArea, juce::Rectangle<int> view)
@@ -54,10 +55,8 @@ namespace EditorDesign
         // The panels lie at (16, 16) (curve view), (406, 16) (controls) and (16, 406) (message strip);
         // the depth knob's centre is at (473, 125).
         const Fill fills[] = {
-            { "window background", { 8.0f, 8.0f } },
-            { "curve view panel", { 22.0f, 200.0f } },
-            { "controls panel", { 420.0f, 70.0f } },
-            { "message strip", { 600.0f, 424.0f } },
+            { "window background", { 8.0f, 8.0f } },   { "curve view panel", { 22.0f, 200.0f } },
+            { "controls panel", { 420.0f, 70.0f } },   { "message strip", { 600.0f, 424.0f } },
             { "depth knob body", { 473.0f, 125.0f } },
         };
 
@@ -70,12 +69,14 @@ namespace EditorDesign
         juce::StringArray lines;
 
         for (const auto& fill : fills)
-            lines.add (juce::String (fill.what) + " #" + colourAt (fill.designPoint).toDisplayString (false).toLowerCase());
+            lines.add (juce::String (fill.what) + " #"
+                       + colourAt (fill.designPoint).toDisplayString (false).toLowerCase());
 
         // Inside the strip, clear of its outline and rounded corners, anything but its own fill is text.
-        const auto textPixels = ViewPixels::countOtherThan (view, colourAt (fills[3].designPoint),
-                                                            toPixels ({ 22.0f, 408.0f, 618.0f, 32.0f }, view.getBounds()), 8);
-        lines.add ("message strip text " + (textPixels == 0 ? juce::String ("none") : juce::String (textPixels) + " pixels"));
+        const auto textPixels = ViewPixels::countOtherThan (
+            view, colourAt (fills[3].designPoint), toPixels ({ 22.0f, 408.0f, 618.0f, 32.0f }, view.getBounds()), 8);
+        lines.add ("message strip text "
+                   + (textPixels == 0 ? juce::String ("none") : juce::String (textPixels) + " pixels"));
         return lines.joinIntoString ("\n");
     }
 }

@@ -37,7 +37,8 @@ namespace
         const juce::TemporaryFile temp (areaFile);
 
         if (! temp.getFile().replaceWithText (juce::String (area.getX()) + " " + juce::String (area.getY()) + " "
-                                              + juce::String (area.getWidth()) + " " + juce::String (area.getHeight()) + "\n",
+                                                  + juce::String (area.getWidth()) + " "
+                                                  + juce::String (area.getHeight()) + "\n",
                                               false, false, "\n")
             || ! temp.overwriteTargetFileWithTemporary())
         {
@@ -143,7 +144,8 @@ bool reportEditorSizes (const EditorSizesOptions& options, juce::String& report,
         {
             window->requestViewSize (request.x, request.y);
             EditorWindow::runMessagesFor (resizeMilliseconds);
-            lines.add ("  request " + sizeText ({ request.x, request.y }) + ": " + sizeText (window->getViewScreenBounds()));
+            lines.add ("  request " + sizeText ({ request.x, request.y }) + ": "
+                       + sizeText (window->getViewScreenBounds()));
         }
 
         track.closeEditor();

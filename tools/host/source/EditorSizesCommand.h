@@ -5,8 +5,8 @@
 // What `tamberlow-host editor-sizes` was asked to do.
 struct EditorSizesOptions
 {
-    juce::File plugin;    // the bundle (or, on Windows, the module inside it) to load
-    juce::File handOff;   // none: no screen readings
+    juce::File plugin;  // the bundle (or, on Windows, the module inside it) to load
+    juce::File handOff; // none: no screen readings
 };
 
 // Reads the arguments that follow "editor-sizes". Returns false with a one-line reason in `error`.

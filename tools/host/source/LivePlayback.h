@@ -16,7 +16,8 @@ public:
 
     // The plug-in must be prepared for `blockSize` and driven by `playHead`; neither may be touched
     // by anyone else until the playback is destroyed.
-    LivePlayback (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, int numChannels, int blockSize, Source source);
+    LivePlayback (juce::AudioPluginInstance& plugin, HostPlayHead& playHead, int numChannels, int blockSize,
+                  Source source);
     ~LivePlayback() override;
 
 private:

@@ -4,9 +4,9 @@
 #include "RenderCommand.h"
 
 #if ! JUCE_WINDOWS
- #include "ScreenshotCommand.h"
- #include "ViewColoursCommand.h"
- #include "XDisplay.h"
+#include "ScreenshotCommand.h"
+#include "ViewColoursCommand.h"
+#include "XDisplay.h"
 #endif
 
 #include <juce_events/juce_events.h>

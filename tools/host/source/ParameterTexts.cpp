@@ -1,8 +1,7 @@
 #include "ParameterTexts.h"
 
 bool applyParameterTexts (juce::AudioPluginInstance& plugin,
-                          const std::vector<std::pair<juce::String, juce::String>>& parameterTexts,
-                          juce::String& error)
+                          const std::vector<std::pair<juce::String, juce::String>>& parameterTexts, juce::String& error)
 {
     for (const auto& [name, text] : parameterTexts)
     {

@@ -1,9 +1,6 @@
 #include "PluginLoader.h"
 
-juce::File PluginLoader::builtBundle()
-{
-    return juce::File (TAMBERLOW_BUILT_BUNDLE);
-}
+juce::File PluginLoader::builtBundle() { return juce::File (TAMBERLOW_BUILT_BUNDLE); }
 
 bool PluginLoader::scan (const juce::File& bundle, juce::String& error)
 {
@@ -30,7 +27,8 @@ bool PluginLoader::scan (const juce::File& bundle, juce::String& error)
     return true;
 }
 
-std::unique_ptr<juce::AudioPluginInstance> PluginLoader::createInstance (double sampleRate, int blockSize, juce::String& error)
+std::unique_ptr<juce::AudioPluginInstance> PluginLoader::createInstance (double sampleRate, int blockSize,
+                                                                         juce::String& error)
 {
     if (! scanned)
     {
@@ -46,8 +44,8 @@ std::unique_ptr<juce::AudioPluginInstance> PluginLoader::createInstance (double 
     return instance;
 }
 
-std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File& bundle, double sampleRate, int blockSize,
-                                                               juce::String& error)
+std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load (const juce::File& bundle, double sampleRate,
+                                                               int blockSize, juce::String& error)
 {
     if (! scan (bundle, error))
         return nullptr;

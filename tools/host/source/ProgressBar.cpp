@@ -10,10 +10,7 @@ namespace
 
 ProgressBar::ProgressBar (bool shouldShow) : visible (shouldShow) {}
 
-bool ProgressBar::stderrIsTerminal()
-{
-    return isatty (STDERR_FILENO) != 0;
-}
+bool ProgressBar::stderrIsTerminal() { return isatty (STDERR_FILENO) != 0; }
 
 void ProgressBar::update (double fraction)
 {
@@ -25,8 +22,7 @@ void ProgressBar::update (double fraction)
     shownPercent = percent;
     const int filled = percent * barWidth / 100;
 
-    std::fprintf (stderr, "\rRendering [%s%s] %3d%%",
-                  juce::String::repeatedString ("#", filled).toRawUTF8(),
+    std::fprintf (stderr, "\rRendering [%s%s] %3d%%", juce::String::repeatedString ("#", filled).toRawUTF8(),
                   juce::String::repeatedString ("-", barWidth - filled).toRawUTF8(), percent);
     std::fflush (stderr);
 }

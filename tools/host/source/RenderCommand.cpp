@@ -17,16 +17,13 @@ namespace
     // Renders shorter than this finish too fast to need a progress bar.
     constexpr double progressBarSeconds = 30.0;
 
-    juce::String quoted (const juce::File& file)
-    {
-        return "'" + file.getFullPathName() + "'";
-    }
+    juce::String quoted (const juce::File& file) { return "'" + file.getFullPathName() + "'"; }
 
     std::unique_ptr<juce::AudioFormatReader> openInput (const RenderOptions& options, juce::String& error)
     {
         if (options.input == juce::File())
-            return std::make_unique<TestSignalReader> (generatedSampleRate,
-                                                       (juce::int64) std::llround (options.seconds * generatedSampleRate));
+            return std::make_unique<TestSignalReader> (
+                generatedSampleRate, (juce::int64) std::llround (options.seconds * generatedSampleRate));
 
         if (! options.input.existsAsFile())
         {
@@ -131,7 +128,8 @@ bool renderThroughPlugin (const RenderOptions& options, juce::String& summary, j
     plugin->prepareToPlay (reader->sampleRate, blockSize);
 
     const auto length = reader->lengthInSamples;
-    ProgressBar progress (ProgressBar::stderrIsTerminal() && (double) length >= progressBarSeconds * reader->sampleRate);
+    ProgressBar progress (ProgressBar::stderrIsTerminal()
+                          && (double) length >= progressBarSeconds * reader->sampleRate);
     juce::AudioBuffer<float> chunk (channels, chunkSize);
     bool written = true;
 

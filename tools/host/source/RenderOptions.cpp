@@ -16,15 +16,13 @@ namespace
         return ! utf8.empty() && end == utf8.c_str() + utf8.size() && std::isfinite (result);
     }
 
-    juce::String numberText (double value)
-    {
-        return juce::String (value, 0, false);
-    }
+    juce::String numberText (double value) { return juce::String (value, 0, false); }
 
     using Apply = std::function<bool (const juce::String& value, RenderOptions&, juce::String& error)>;
 
     // A number in [low, high], checked here so that the message can name the option.
-    Apply number (const char* flag, double low, double high, std::function<void (RenderOptions&, const juce::String&, double)> store)
+    Apply number (const char* flag, double low, double high,
+                  std::function<void (RenderOptions&, const juce::String&, double)> store)
     {
         return [=] (const juce::String& value, RenderOptions& options, juce::String& error)
         {
@@ -44,10 +42,9 @@ namespace
 
     Apply parameter (const char* flag, const char* name, double low, double high)
     {
-        return number (flag, low, high, [name] (RenderOptions& options, const juce::String& text, double)
-        {
-            options.parameterTexts.emplace_back (name, text);
-        });
+        return number (flag, low, high,
+                       [name] (RenderOptions& options, const juce::String& text, double)
+                       { options.parameterTexts.emplace_back (name, text); });
     }
 
     Apply file (juce::File RenderOptions::*member)
@@ -73,9 +70,12 @@ namespace
             { "--plugin", file (&RenderOptions::plugin) },
             { "--load-state", file (&RenderOptions::loadState) },
             { "--save-state", file (&RenderOptions::saveState) },
-            { "--bpm", number ("--bpm", 1.0, 999.0, [] (RenderOptions& o, const juce::String&, double v) { o.bpm = v; }) },
-            { "--seconds", number ("--seconds", 0.1, 3600.0, [] (RenderOptions& o, const juce::String&, double v) { o.seconds = v; }) },
-            { "--rate", [] (const juce::String& value, RenderOptions& o, juce::String& error)
+            { "--bpm",
+              number ("--bpm", 1.0, 999.0, [] (RenderOptions& o, const juce::String&, double v) { o.bpm = v; }) },
+            { "--seconds", number ("--seconds", 0.1, 3600.0,
+                                   [] (RenderOptions& o, const juce::String&, double v) { o.seconds = v; }) },
+            { "--rate",
+              [] (const juce::String& value, RenderOptions& o, juce::String& error)
               {
                   if (! rateTexts.contains (value))
                   {
@@ -98,13 +98,15 @@ namespace
     const juce::StringArray parameterFlags { "--rate", "--depth", "--attack", "--release", "--shape" };
 
     // Parses the options in `accepted`; others are unknown to the command.
-    bool parseOptions (const juce::StringArray& args, const juce::StringArray& accepted, RenderOptions& parsed, juce::String& error)
+    bool parseOptions (const juce::StringArray& args, const juce::StringArray& accepted, RenderOptions& parsed,
+                       juce::String& error)
     {
         for (int i = 0; i < args.size(); i += 2)
         {
             const auto& flag = args[i];
             const auto& table = options();
-            const auto option = std::find_if (table.begin(), table.end(), [&] (const Option& o) { return flag == o.flag; });
+            const auto option = std::find_if (table.begin(), table.end(),
+                                              [&] (const Option& o) { return flag == o.flag; });
 
             if (option == table.end() || ! accepted.contains (flag))
             {

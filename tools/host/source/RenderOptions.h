@@ -8,7 +8,7 @@
 // What `tamberlow-host render` or `describe` was asked to do.
 struct RenderOptions
 {
-    juce::File input;  // none: render the generated test signal
+    juce::File input; // none: render the generated test signal
     juce::File output;
     juce::File plugin; // the bundle to load
     double bpm = 120.0;

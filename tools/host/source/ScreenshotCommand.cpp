@@ -177,9 +177,7 @@ bool writeEditorScreenshots (const ScreenshotOptions& options, juce::StringArray
     TestSignalReader signal (sampleRate, (juce::int64) (sampleRate * 3600.0));
     const LivePlayback playback (track.getPlugin(), playHead, 2, blockSize,
                                  [&signal] (juce::AudioBuffer<float>& block, juce::int64 firstSample)
-                                 {
-                                     signal.read (&block, 0, block.getNumSamples(), firstSample, true, true);
-                                 });
+                                 { signal.read (&block, 0, block.getNumSamples(), firstSample, true, true); });
 
     const std::pair<const char*, int> themes[] = { { "dark", 1 }, { "light", 0 } };
 

@@ -6,9 +6,14 @@
 namespace
 {
     // A2, E3, A3, C4, E4: partial frequencies in Hz, each with its level.
-    struct Partial { double hz; float level; };
-    constexpr std::array<Partial, 5> chord { { { 110.0, 0.16f }, { 164.81, 0.12f }, { 220.0, 0.10f },
-                                               { 261.63, 0.08f }, { 329.63, 0.06f } } };
+    struct Partial
+    {
+        double hz;
+        float level;
+    };
+    constexpr std::array<Partial, 5> chord {
+        { { 110.0, 0.16f }, { 164.81, 0.12f }, { 220.0, 0.10f }, { 261.63, 0.08f }, { 329.63, 0.06f } }
+    };
 
     // The right channel is detuned by this factor for a little width.
     constexpr double rightDetune = 1.003;
@@ -24,8 +29,7 @@ namespace
     }
 }
 
-TestSignalReader::TestSignalReader (double rate, juce::int64 length)
-    : juce::AudioFormatReader (nullptr, "Test signal")
+TestSignalReader::TestSignalReader (double rate, juce::int64 length) : juce::AudioFormatReader (nullptr, "Test signal")
 {
     sampleRate = rate;
     bitsPerSample = 32;

@@ -63,7 +63,8 @@ bool reportViewColours (juce::Rectangle<int> area, juce::String& report, juce::S
             return false;
         }
 
-        const bool settled = screen.isValid() && ViewPixels::countDifferences (screen, again, again.getBounds(), 0) == 0;
+        const bool settled = screen.isValid()
+                             && ViewPixels::countDifferences (screen, again, again.getBounds(), 0) == 0;
         screen = again;
 
         if (settled || juce::Time::getMillisecondCounter() > deadline)

@@ -28,14 +28,29 @@ namespace XDisplay
         }
 
         // Every atom JUCE's X code looks up without creating it.
-        constexpr const char* windowManagerAtoms[] = {
-            "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
-            "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_COMBO",
-            "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_ALLOWED_ACTIONS",
-            "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_MINIMIZE",
-            "_NET_WM_ACTION_RESIZE", "_NET_FRAME_EXTENTS", "_NET_WORKAREA", "_MOTIF_WM_HINTS", "_WIN_HINTS",
-            "KWM_WIN_DECORATION", "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"
-        };
+        constexpr const char* windowManagerAtoms[] = { "WM_PROTOCOLS",
+                                                       "WM_TAKE_FOCUS",
+                                                       "WM_DELETE_WINDOW",
+                                                       "WM_CHANGE_STATE",
+                                                       "WM_STATE",
+                                                       "_NET_WM_PING",
+                                                       "_NET_WM_WINDOW_TYPE",
+                                                       "_NET_WM_WINDOW_TYPE_NORMAL",
+                                                       "_NET_WM_WINDOW_TYPE_COMBO",
+                                                       "_NET_WM_STATE",
+                                                       "_NET_WM_STATE_HIDDEN",
+                                                       "_NET_WM_STATE_FULLSCREEN",
+                                                       "_NET_WM_ALLOWED_ACTIONS",
+                                                       "_NET_WM_ACTION_CLOSE",
+                                                       "_NET_WM_ACTION_FULLSCREEN",
+                                                       "_NET_WM_ACTION_MINIMIZE",
+                                                       "_NET_WM_ACTION_RESIZE",
+                                                       "_NET_FRAME_EXTENTS",
+                                                       "_NET_WORKAREA",
+                                                       "_MOTIF_WM_HINTS",
+                                                       "_WIN_HINTS",
+                                                       "KWM_WIN_DECORATION",
+                                                       "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE" };
     }
 
     bool isAvailable() { return connection() != nullptr; }
@@ -93,13 +108,18 @@ namespace XDisplay
                     {
                         // Scale any channel width to 8 bits.
                         int shift = 0;
-                        while (mask != 0 && (mask & 1) == 0) { mask >>= 1; ++shift; }
+                        while (mask != 0 && (mask & 1) == 0)
+                        {
+                            mask >>= 1;
+                            ++shift;
+                        }
                         const auto value = (p >> shift) & mask;
                         return (juce::uint8) (mask == 0 ? 0 : (value * 255 + mask / 2) / mask);
                     };
 
-                    pixels.setPixelColour (column, row, juce::Colour (channel (ximage->red_mask), channel (ximage->green_mask),
-                                                               channel (ximage->blue_mask)));
+                    pixels.setPixelColour (column, row,
+                                           juce::Colour (channel (ximage->red_mask), channel (ximage->green_mask),
+                                                         channel (ximage->blue_mask)));
                 }
             }
         }
