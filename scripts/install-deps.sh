@@ -12,7 +12,7 @@ packages=(
   libxrandr-dev libxcursor-dev libgl-dev libpng-dev libjpeg-dev zlib1g-dev
   fonts-dejavu-core
   xvfb xauth x11-utils libxtst-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3
 )
 

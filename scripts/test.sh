@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite through ctest, then the reliability stages: the
-# Windows x64 cross build with its checks under Wine, the suite again under AddressSanitizer +
-# UndefinedBehaviorSanitizer, a minute of fuzzing the saved-state restore, and the concurrency stress
-# test under ThreadSanitizer. Each stage has its own build directory. TAMBERLOW_QUICK=1 runs the
-# normal suite only; SKIP_WINDOWS=1 leaves the Windows stage out.
+# Builds everything, checks that every C++ file is as clang-format makes it (.clang-format) and runs
+# the whole test suite through ctest, then the reliability stages: the Windows x64 cross build with
+# its checks under Wine, the suite again under AddressSanitizer + UndefinedBehaviorSanitizer, a minute
+# of fuzzing the saved-state restore, and the concurrency stress test under ThreadSanitizer. Each
+# stage has its own build directory. TAMBERLOW_QUICK=1 runs the normal suite only; SKIP_WINDOWS=1
+# leaves the Windows stage out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -11,8 +12,9 @@ stage_start=$SECONDS
 stage_done() { echo "== stage $1: $((SECONDS - stage_start)) s"; stage_start=$SECONDS; }
 
 bash "$root/scripts/build.sh"
+bash "$root/scripts/check-format.sh"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure --parallel "$(nproc)")
-stage_done "build and tests"
+stage_done "build, format check and tests"
 
 if [ "${TAMBERLOW_QUICK:-0}" = 1 ]; then
   exit 0
