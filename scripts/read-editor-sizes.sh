@@ -23,7 +23,7 @@ for opening in 1 2; do
     sleep 0.1
   done
   [ -f "$area" ] || break
-  "$reader" view-colours --area "$(tr -d '\r' <"$area")" >"$folder/colours"
+  "$reader" view-colours --area "$(cat "$area")" >"$folder/colours"
   mv "$folder/colours" "$folder/view-$opening.colours"
 done
 

@@ -36,10 +36,7 @@ namespace
         const auto coloursFile = folder.getChildFile ("view-" + juce::String (opening) + ".colours");
         const juce::TemporaryFile temp (areaFile);
 
-        if (! temp.getFile().replaceWithText (juce::String (area.getX()) + " " + juce::String (area.getY()) + " "
-                                                  + juce::String (area.getWidth()) + " "
-                                                  + juce::String (area.getHeight()) + "\n",
-                                              false, false, "\n")
+        if (! temp.getFile().replaceWithText (area.toString() + "\n", false, false, "\n")
             || ! temp.overwriteTargetFileWithTemporary())
         {
             error = "cannot write '" + areaFile.getFullPathName() + "'";
