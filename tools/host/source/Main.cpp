@@ -21,6 +21,22 @@ namespace
         return code;
     }
 
+#if ! JUCE_WINDOWS
+    // Commands that show windows or read the screen need an X display: false, with the reason
+    // printed, when there is none. Readies the server for JUCE's windows, before JUCE opens it.
+    bool xDisplayReady()
+    {
+        if (! XDisplay::isAvailable())
+        {
+            fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
+            return false;
+        }
+
+        XDisplay::prepareServer();
+        return true;
+    }
+#endif
+
     int render (const juce::StringArray& args)
     {
         if (args.contains ("--help"))
@@ -88,11 +104,8 @@ namespace
             return fail (error, 2);
 
 #if ! JUCE_WINDOWS
-        if (! XDisplay::isAvailable())
-            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
-
-        // Before JUCE (ours or the plug-in's) opens the display.
-        XDisplay::prepareServer();
+        if (! xDisplayReady())
+            return 1;
 #endif
 
         const juce::ScopedJuceInitialiser_GUI juce;
@@ -120,8 +133,8 @@ namespace
         if (! parseViewColoursOptions (args, area, error))
             return fail (error, 2);
 
-        if (! XDisplay::isAvailable())
-            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
+        if (! xDisplayReady())
+            return 1;
 
         juce::String report;
 
@@ -147,11 +160,8 @@ namespace
         if (! parseScreenshotOptions (args, options, error))
             return fail (error, 2);
 
-        if (! XDisplay::isAvailable())
-            return fail ("no X display (set DISPLAY, or run under xvfb-run)", 1);
-
-        // Before JUCE (ours or the plug-in's) opens the display.
-        XDisplay::prepareServer();
+        if (! xDisplayReady())
+            return 1;
 
         const juce::ScopedJuceInitialiser_GUI juce;
         juce::StringArray written;
